@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts Kalvix in the current directory.
+set -euo pipefail
+here=$(pwd)
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh
+root=$(pwd)
+cd "$here"
+exec "$root/build/app/kalvix"
