@@ -3,4 +3,4 @@
 // Not built yet: the handlers below do nothing so far.
 void TFormBase::EditCodeChange(TObject*) {}
 void TFormBase::UpDownCodeClick(TObject*, TUDBtnType) {}
-void TFormBase::EditCodeKeyDown(TObject*, Word\&, TShiftState) {}
+void TFormBase::EditCodeKeyDown(TObject*, Word&, TShiftState) {}

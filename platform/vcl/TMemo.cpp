@@ -19,3 +19,11 @@ void TMemo::SetProperty(const DfmProperty& property) {
         TWinControl::SetProperty(property);
     }
 }
+
+void TMemo::AssignEvent(const AnsiString& event, const TPublishedHandler& handler) {
+    if (event == "OnChange") {
+        AssignTyped(OnChange, event, handler);
+    } else {
+        TWinControl::AssignEvent(event, handler);
+    }
+}

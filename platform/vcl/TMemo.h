@@ -9,5 +9,8 @@ class TMemo : public TWinControl {
 public:
     explicit TMemo(TComponent* owner);
 
+    TNotifyEvent OnChange;
+
     void SetProperty(const DfmProperty& property) override;
+    void AssignEvent(const AnsiString& event, const TPublishedHandler& handler) override;
 };
