@@ -133,10 +133,11 @@ void BM_ConvertPeakMemory(benchmark::State& state)
     state.counters["peak_KiB"] = static_cast<double>(peak);
 }
 
-BENCHMARK(BM_ExportEan13)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ExportEan13Floor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ConvertEan13)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_ConvertEan13Floor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// One pass per repetition; the median of the repetitions stands for a task.
+BENCHMARK(BM_ExportEan13)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExportEan13Floor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConvertEan13)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConvertEan13Floor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ConvertOneLineOf100MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ExportPeakMemory)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ConvertPeakMemory)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -148,7 +149,8 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            realTime[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median")
+                realTime[run.benchmark_name()] = run.GetAdjustedRealTime();
             auto peak = run.counters.find("peak_KiB");
             if (peak != run.counters.end())
                 peakKiB[run.benchmark_name()] = peak->second.value;
@@ -167,13 +169,13 @@ public:
 private:
     void Ratio(const char* what, const std::string& name, double goal)
     {
-        std::string task = name + "/iterations:", floor = name + "Floor/iterations:";
+        std::string task = name + "/", floor = name + "Floor/";
         double taskTime = Find(realTime, task), floorTime = Find(realTime, floor);
         if (taskTime <= 0 || floorTime <= 0)
             return;
         double ratio = taskTime / floorTime;
-        std::printf("%s: %.3g x its floor (goal at most %.3g x): %s\n", what, ratio, goal,
-                    ratio <= goal ? "met" : "MISSED");
+        std::printf("%s: %.0f ms against its floor's %.0f ms (medians): %.3g x, goal at most %.3g x: %s\n",
+                    what, taskTime, floorTime, ratio, goal, ratio <= goal ? "met" : "MISSED");
     }
 
     void Memory(const char* what, const std::string& name)

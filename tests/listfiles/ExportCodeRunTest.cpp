@@ -52,7 +52,7 @@ protected:
     }
 };
 
-struct Run {
+struct ExportRun {
     const char* name;
     TSymbology symbology;
     AnsiString code;
@@ -61,13 +61,13 @@ struct Run {
     char separator = '.';
 };
 
-void PrintTo(const Run& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ExportRun& row, std::ostream* out) { *out << row.name; }
 
-class RunTest : public ExportTest, public ::testing::WithParamInterface<Run> {};
+class RunTest : public ExportTest, public ::testing::WithParamInterface<ExportRun> {};
 
 TEST_P(RunTest, WritesOneResultPerNumberOfTheRun)
 {
-    const Run& row = GetParam();
+    const ExportRun& row = GetParam();
     DecimalSeparatorAs separator(row.separator);
     WriteFile(Output, "old line\r\nold line\r\nold line\r\nold line\r\nold line\r\nold line\r\nold line\r\n");
     EXPECT_TRUE(Export(row.code, row.count, row.symbology).empty());
@@ -79,27 +79,27 @@ const std::string Q = "?";
 INSTANTIATE_TEST_SUITE_P(
     Rows, RunTest,
     ::testing::Values(
-        Run{"Ean13Run", syEAN13, "123", 3, {"0000000001236", "0000000001243", "0000000001250"}},
-        Run{"Ean13LeadingZerosComeBackFromTheTemplate", syEAN13, "000123", 1, {"0000000001236"}},
-        Run{"Ean13BlanksAreGone", syEAN13, " 12 ", 1, {"0000000000123"}},
-        Run{"Ean13ExponentText", syEAN13, "1E11", 1, {"1000000000009"}},
-        Run{"Ean13RunPastTwelveDigits", syEAN13, "999999999998", 3, {"9999999999987", "9999999999994", Q}},
-        Run{"Ean8RunPastSevenDigits", syEAN8, "9999998", 3, {"99999988", "99999995", Q}},
-        Run{"Ean13NegativeStart", syEAN13, "-2", 4, {Q, Q, "0000000000000", "0000000000017"}},
-        Run{"Ean8NegativeStart", syEAN8, "-1", 3, {Q, "00000000", "00000017"}},
-        Run{"Ean13Fraction", syEAN13, "12.5", 2, {Q, Q}},
-        Run{"Ean13TooSmallForADoubleReadsAsZero", syEAN13, "1E-400", 2, {"0000000000000", "0000000000017"}},
-        Run{"Code39FromZero", syCode39, "0", 3, {"00", "11", "22"}},
-        Run{"Code39LeadingZerosAreGone", syCode39, "007", 2, {"77", "88"}},
-        Run{"Code39MinusIsACode39Character", syCode39, "-1", 3, {"-1.", "00", "11"}},
-        Run{"Code39GrowsADigit", syCode39, "99", 2, {"99I", "1001"}},
-        Run{"Code39Fraction", syCode39, "1.5", 2, {"1.50", "2.51"}},
-        Run{"Code39FifteenSignificantDigits", syCode39, "999999999999999", 7,
+        ExportRun{"Ean13Run", syEAN13, "123", 3, {"0000000001236", "0000000001243", "0000000001250"}},
+        ExportRun{"Ean13LeadingZerosComeBackFromTheTemplate", syEAN13, "000123", 1, {"0000000001236"}},
+        ExportRun{"Ean13BlanksAreGone", syEAN13, " 12 ", 1, {"0000000000123"}},
+        ExportRun{"Ean13ExponentText", syEAN13, "1E11", 1, {"1000000000009"}},
+        ExportRun{"Ean13RunPastTwelveDigits", syEAN13, "999999999998", 3, {"9999999999987", "9999999999994", Q}},
+        ExportRun{"Ean8RunPastSevenDigits", syEAN8, "9999998", 3, {"99999988", "99999995", Q}},
+        ExportRun{"Ean13NegativeStart", syEAN13, "-2", 4, {Q, Q, "0000000000000", "0000000000017"}},
+        ExportRun{"Ean8NegativeStart", syEAN8, "-1", 3, {Q, "00000000", "00000017"}},
+        ExportRun{"Ean13Fraction", syEAN13, "12.5", 2, {Q, Q}},
+        ExportRun{"Ean13TooSmallForADoubleReadsAsZero", syEAN13, "1E-400", 2, {"0000000000000", "0000000000017"}},
+        ExportRun{"Code39FromZero", syCode39, "0", 3, {"00", "11", "22"}},
+        ExportRun{"Code39LeadingZerosAreGone", syCode39, "007", 2, {"77", "88"}},
+        ExportRun{"Code39MinusIsACode39Character", syCode39, "-1", 3, {"-1.", "00", "11"}},
+        ExportRun{"Code39GrowsADigit", syCode39, "99", 2, {"99I", "1001"}},
+        ExportRun{"Code39Fraction", syCode39, "1.5", 2, {"1.50", "2.51"}},
+        ExportRun{"Code39FifteenSignificantDigits", syCode39, "999999999999999", 7,
             {"9999999999999996", "1E15L", "1E15L", "1E15L", "1E15L", "1E15L", Q}},
-        Run{"Code39CommaSeparatorWritesCommas", syCode39, "1,5", 2, {Q, Q}, ','},
-        Run{"ZeroCountLeavesTheFileEmptyEvenForNoNumber", syEAN13, "12a", 0, {}},
-        Run{"NegativeCountLeavesTheFileEmpty", syEAN13, "123", -5, {}}),
-    [](const ::testing::TestParamInfo<Run>& info) { return std::string(info.param.name); });
+        ExportRun{"Code39CommaSeparatorWritesCommas", syCode39, "1,5", 2, {Q, Q}, ','},
+        ExportRun{"ZeroCountLeavesTheFileEmptyEvenForNoNumber", syEAN13, "12a", 0, {}},
+        ExportRun{"NegativeCountLeavesTheFileEmpty", syEAN13, "123", -5, {}}),
+    [](const ::testing::TestParamInfo<ExportRun>& info) { return std::string(info.param.name); });
 
 struct Failure {
     const char* name;
