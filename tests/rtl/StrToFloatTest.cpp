@@ -19,6 +19,11 @@ struct AcceptedCase {
     double value;
 };
 
+void PrintTo(const AcceptedCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 const AcceptedCase kAccepted[] = {
     {"Integer", "12", 12},
     {"SpacesAround", " 12 ", 12},
@@ -72,6 +77,11 @@ struct RefusedCase {
     const char* name;
     AnsiString text;
 };
+
+void PrintTo(const RefusedCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const RefusedCase kRefused[] = {
     {"Empty", ""},

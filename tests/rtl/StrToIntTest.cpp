@@ -14,6 +14,11 @@ struct AcceptedCase {
     int value;
 };
 
+void PrintTo(const AcceptedCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 const AcceptedCase kAccepted[] = {
     {"Decimal", "12", 12},
     {"LeadingSpace", " 12", 12},
@@ -54,6 +59,11 @@ struct RefusedCase {
     const char* name;
     AnsiString text;
 };
+
+void PrintTo(const RefusedCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const RefusedCase kRefused[] = {
     {"Empty", ""},
