@@ -1,0 +1,228 @@
+#include "platform/rtl/LowLevelIO.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace rtl {
+namespace {
+
+constexpr unsigned BufferSize = 64 * 1024;
+
+// What the layer keeps for one open file. A file open for reading and writing uses both buffers, but
+// never at the same time: a read first flushes the pending writes, a write first gives back the read-ahead.
+struct OpenFile {
+    int handle;
+    bool writable;
+    std::unique_ptr<char[]> readBuffer;
+    unsigned readPos = 0;
+    unsigned readEnd = 0;
+    std::unique_ptr<char[]> writeBuffer;
+    unsigned writeCount = 0;
+    bool writeFailed = false;
+};
+
+// Indexed by the system's descriptor, which is also the descriptor the layer hands out.
+std::vector<std::unique_ptr<OpenFile>> openFiles;
+
+OpenFile* Find(int file)
+{
+    if (file < 0 || static_cast<std::size_t>(file) >= openFiles.size() || !openFiles[file]) {
+        errno = EBADF;
+        return nullptr;
+    }
+    return openFiles[file].get();
+}
+
+bool WriteAll(int handle, const char* data, std::size_t count)
+{
+    while (count > 0) {
+        ssize_t written = ::write(handle, data, count);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        count -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+ssize_t ReadSome(int handle, char* data, std::size_t count)
+{
+    ssize_t got;
+    do
+        got = ::read(handle, data, count);
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
+// Bytes that could not be written are dropped; the failure stays with the file until it is closed.
+bool Flush(OpenFile& file)
+{
+    if (file.writeCount == 0)
+        return !file.writeFailed;
+    if (!WriteAll(file.handle, file.writeBuffer.get(), file.writeCount))
+        file.writeFailed = true;
+    file.writeCount = 0;
+    return !file.writeFailed;
+}
+
+// Moves the system's position back to the first byte the caller has not read yet.
+bool DropReadAhead(OpenFile& file)
+{
+    off_t unread = file.readEnd - file.readPos;
+    file.readPos = file.readEnd = 0;
+    return unread == 0 || ::lseek(file.handle, -unread, SEEK_CUR) >= 0;
+}
+
+int Refuse(int handle, int error)
+{
+    ::close(handle);
+    errno = error;
+    return -1;
+}
+
+// The system lets root write anything and open a directory for reading; Windows does neither.
+int CheckOpened(int handle, bool writable)
+{
+    struct stat status;
+    if (::fstat(handle, &status) != 0)
+        return Refuse(handle, errno);
+    if (S_ISDIR(status.st_mode) || (writable && (status.st_mode & S_IWUSR) == 0))
+        return Refuse(handle, EACCES);
+    return handle;
+}
+
+int OpenExisting(const char* fileName, bool writable, bool truncate)
+{
+    int handle = ::open(fileName, (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (handle < 0) {
+        if (errno == EISDIR)
+            errno = EACCES;
+        return -1;
+    }
+    handle = CheckOpened(handle, writable);
+    if (handle >= 0 && truncate && ::ftruncate(handle, 0) != 0)
+        return Refuse(handle, errno);
+    return handle;
+}
+
+// Whatever the umask says, the user who created the file may read and write it.
+int OpenCreated(const char* fileName, bool writable)
+{
+    int handle = ::open(fileName, (writable ? O_RDWR : O_RDONLY) | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (handle < 0)
+        return -1;
+    struct stat status;
+    if (::fstat(handle, &status) != 0)
+        return Refuse(handle, errno);
+    mode_t userAccess = S_IRUSR | S_IWUSR;
+    if ((status.st_mode & userAccess) != userAccess && ::fchmod(handle, (status.st_mode & 07777) | userAccess) != 0)
+        return Refuse(handle, errno);
+    return handle;
+}
+
+int Register(int handle, bool writable)
+{
+    if (handle < 0)
+        return -1;
+    if (static_cast<std::size_t>(handle) >= openFiles.size())
+        openFiles.resize(static_cast<std::size_t>(handle) + 1);
+    openFiles[handle] = std::make_unique<OpenFile>(OpenFile{handle, writable, {}, 0, 0, {}, 0, false});
+    return handle;
+}
+
+}  // namespace
+
+int open(const char* fileName, int flags)
+{
+    if (fileName == nullptr) {
+        errno = EINVAL;
+        return -1;
+    }
+    bool writable = (flags & OpenReadWrite) != 0;
+    if (flags & OpenCreate) {
+        int handle = OpenCreated(fileName, writable);
+        if (handle >= 0 || errno != EEXIST)
+            return Register(handle, writable);
+    }
+    return Register(OpenExisting(fileName, writable, writable && (flags & OpenTruncate)), writable);
+}
+
+int read(int file, void* buffer, unsigned count)
+{
+    OpenFile* entry = Find(file);
+    if (entry == nullptr || !Flush(*entry))
+        return -1;
+    if (count > INT_MAX)
+        count = INT_MAX;
+    char* out = static_cast<char*>(buffer);
+    unsigned done = 0;
+    while (done < count) {
+        if (entry->readPos == entry->readEnd) {
+            if (!entry->readBuffer)
+                entry->readBuffer = std::make_unique<char[]>(BufferSize);
+            ssize_t got = ReadSome(entry->handle, entry->readBuffer.get(), BufferSize);
+            if (got < 0)
+                return done > 0 ? static_cast<int>(done) : -1;
+            if (got == 0)
+                break;
+            entry->readPos = 0;
+            entry->readEnd = static_cast<unsigned>(got);
+        }
+        unsigned take = std::min(entry->readEnd - entry->readPos, count - done);
+        std::memcpy(out + done, entry->readBuffer.get() + entry->readPos, take);
+        entry->readPos += take;
+        done += take;
+    }
+    return static_cast<int>(done);
+}
+
+int write(int file, const void* buffer, unsigned count)
+{
+    OpenFile* entry = Find(file);
+    if (entry == nullptr)
+        return -1;
+    if (!entry->writable || count > INT_MAX) {
+        errno = !entry->writable ? EBADF : EINVAL;
+        return -1;
+    }
+    if (entry->writeFailed || !DropReadAhead(*entry))
+        return -1;
+    if (count > BufferSize - entry->writeCount && !Flush(*entry))
+        return -1;
+    const char* data = static_cast<const char*>(buffer);
+    if (count >= BufferSize) {
+        if (!WriteAll(entry->handle, data, count)) {
+            entry->writeFailed = true;
+            return -1;
+        }
+        return static_cast<int>(count);
+    }
+    if (!entry->writeBuffer)
+        entry->writeBuffer = std::make_unique<char[]>(BufferSize);
+    std::memcpy(entry->writeBuffer.get() + entry->writeCount, data, count);
+    entry->writeCount += count;
+    return static_cast<int>(count);
+}
+
+int close(int file)
+{
+    OpenFile* entry = Find(file);
+    if (entry == nullptr)
+        return -1;
+    bool written = Flush(*entry);
+    int handle = entry->handle;
+    openFiles[file].reset();
+    bool closed = ::close(handle) == 0;
+    return written && closed ? 0 : -1;
+}
+
+}  // namespace rtl

@@ -1,0 +1,35 @@
+#pragma once
+
+// The runtime library's low-level file calls. Every file is in binary mode: bytes pass unchanged and no
+// byte ends a file early. Files get the Windows rules that the program relies on, also for root: a file
+// whose owner lacks the write bit is read-only (never opened for writing), a directory is never opened
+// as a file, and a file that open creates is readable and writable by its user.
+//
+// Reads and writes go through buffers of the layer, so a one-byte read is not a system call. A write
+// that the buffer took may fail later, when the buffer goes to the file: such a failure is returned by
+// the write that flushes or, at the latest, by close.
+//
+// They live in namespace rtl because their natural names are the POSIX ones. One thread only.
+namespace rtl {
+
+// Flags of open; OpenRead and OpenReadWrite choose the access, the others may be or-ed in.
+inline constexpr int OpenRead = 0x0000;
+inline constexpr int OpenReadWrite = 0x0002;
+inline constexpr int OpenCreate = 0x0100;    // create the file when it is missing
+inline constexpr int OpenTruncate = 0x0200;  // cut an existing file to 0 bytes (needs OpenReadWrite)
+
+// Returns a descriptor, or -1 (errno tells why: EACCES for a read-only file or a directory).
+int open(const char* fileName, int flags);
+
+// Reads up to count bytes: returns how many (fewer only at the end of the file), 0 at the end of the
+// file, or -1 when the read fails before any byte was read.
+int read(int file, void* buffer, unsigned count);
+
+// Returns count, or -1 when this write or an earlier buffered one could not reach the file.
+int write(int file, const void* buffer, unsigned count);
+
+// Returns 0, or -1 when the file could not be closed or buffered bytes could not be written.
+// The descriptor is gone either way.
+int close(int file);
+
+}  // namespace rtl

@@ -1,0 +1,256 @@
+#include "platform/rtl/LowLevelIO.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteWhole(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+int OpenDescriptorCount()
+{
+    return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// Read system calls of this process so far, or -1 where the kernel does not count them.
+long ReadSystemCalls()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long value;
+    while (io >> key >> value)
+        if (key == "syscr:")
+            return value;
+    return -1;
+}
+
+class LowLevelIOTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "kalvix-io-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override
+    {
+        for (auto& entry : fs::recursive_directory_iterator(dir))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+
+    fs::path dir;
+};
+
+std::string AllBytesTwice()
+{
+    std::string bytes;
+    for (int round = 0; round < 2; ++round)
+        for (int byte = 0; byte < 256; ++byte)
+            bytes += static_cast<char>(byte);
+    return bytes;
+}
+
+TEST_F(LowLevelIOTest, BytesPassUnchangedBothWays)
+{
+    std::string bytes = AllBytesTwice() + "\r\n\x1A\r\n";
+    std::string name = Path("bytes.bin");
+    int file = rtl::open(name.c_str(), rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate);
+    ASSERT_GE(file, 0);
+    for (char byte : bytes)
+        ASSERT_EQ(rtl::write(file, &byte, 1), 1);
+    ASSERT_EQ(rtl::close(file), 0);
+    EXPECT_EQ(ReadWhole(name), bytes);
+
+    file = rtl::open(name.c_str(), rtl::OpenRead);
+    ASSERT_GE(file, 0);
+    std::string back;
+    char byte;
+    while (rtl::read(file, &byte, 1) == 1)
+        back += byte;
+    EXPECT_EQ(rtl::read(file, &byte, 1), 0);
+    EXPECT_EQ(rtl::close(file), 0);
+    EXPECT_EQ(back, bytes);
+}
+
+TEST_F(LowLevelIOTest, ReadsLongerThanTheBufferComeWhole)
+{
+    std::string bytes(300'000, 'x');
+    bytes[123'456] = '\0';
+    bytes.back() = 'y';
+    WriteWhole(dir / "big.bin", bytes);
+    int file = rtl::open(Path("big.bin").c_str(), rtl::OpenRead);
+    ASSERT_GE(file, 0);
+    std::string back(bytes.size() + 10, '-');
+    char first;
+    ASSERT_EQ(rtl::read(file, &first, 1), 1);
+    EXPECT_EQ(rtl::read(file, back.data() + 1, static_cast<unsigned>(back.size() - 1)), 299'999);
+    back[0] = first;
+    back.resize(bytes.size());
+    EXPECT_EQ(back, bytes);
+    EXPECT_EQ(rtl::close(file), 0);
+}
+
+struct Refusal {
+    const char* name;
+    const char* setup;  // "read-only", "directory" or "missing"
+    int flags;
+    int error;
+};
+
+void PrintTo(const Refusal& row, std::ostream* out) { *out << row.name; }
+
+class OpenRefusalTest : public LowLevelIOTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(OpenRefusalTest, RefusesAndKeepsTheFileAndNoDescriptor)
+{
+    const Refusal& row = GetParam();
+    std::string name = Path("target");
+    if (std::string(row.setup) == "read-only") {
+        WriteWhole(name, "kept");
+        fs::permissions(name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    } else if (std::string(row.setup) == "directory") {
+        fs::create_directory(name);
+    }
+    int before = OpenDescriptorCount();
+    errno = 0;
+    EXPECT_EQ(rtl::open(name.c_str(), row.flags), -1);
+    EXPECT_EQ(errno, row.error);
+    EXPECT_EQ(OpenDescriptorCount(), before);
+    if (std::string(row.setup) == "read-only") {
+        EXPECT_EQ(ReadWhole(name), "kept");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OpenRefusalTest,
+    ::testing::Values(
+        Refusal{"ReadOnlyFileForWriting", "read-only", rtl::OpenReadWrite, EACCES},
+        Refusal{"ReadOnlyFileForCreating", "read-only", rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate,
+                EACCES},
+        Refusal{"DirectoryForReading", "directory", rtl::OpenRead, EACCES},
+        Refusal{"DirectoryForWriting", "directory", rtl::OpenReadWrite, EACCES},
+        Refusal{"DirectoryForCreating", "directory", rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate,
+                EACCES},
+        Refusal{"MissingFileForReading", "missing", rtl::OpenRead, ENOENT}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST_F(LowLevelIOTest, ReadOnlyFileOpensForReading)
+{
+    WriteWhole(dir / "ro", "abc");
+    fs::permissions(dir / "ro", fs::perms::owner_read);
+    int file = rtl::open(Path("ro").c_str(), rtl::OpenRead);
+    ASSERT_GE(file, 0);
+    char bytes[4] = {};
+    EXPECT_EQ(rtl::read(file, bytes, 4), 3);
+    EXPECT_STREQ(bytes, "abc");
+    EXPECT_EQ(rtl::write(file, "x", 1), -1);
+    EXPECT_EQ(rtl::close(file), 0);
+}
+
+TEST_F(LowLevelIOTest, CreatedFileIsReadableAndWritableByItsUserWhateverTheUmask)
+{
+    mode_t old = umask(0277);
+    int file = rtl::open(Path("new").c_str(), rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate);
+    umask(old);
+    ASSERT_GE(file, 0);
+    EXPECT_EQ(rtl::close(file), 0);
+    struct stat status;
+    ASSERT_EQ(stat(Path("new").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & (S_IRUSR | S_IWUSR), S_IRUSR | S_IWUSR);
+}
+
+TEST_F(LowLevelIOTest, TruncateEmptiesAnExistingFile)
+{
+    WriteWhole(dir / "old", "old bytes");
+    int file = rtl::open(Path("old").c_str(), rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate);
+    ASSERT_GE(file, 0);
+    EXPECT_EQ(rtl::close(file), 0);
+    EXPECT_EQ(fs::file_size(dir / "old"), 0u);
+}
+
+TEST_F(LowLevelIOTest, OneByteReadsAreNotASystemCallEach)
+{
+    WriteWhole(dir / "many", std::string(100'000, 'a'));
+    if (ReadSystemCalls() < 0)
+        GTEST_SKIP() << "/proc/self/io does not count read calls here";
+    int file = rtl::open(Path("many").c_str(), rtl::OpenRead);
+    ASSERT_GE(file, 0);
+    long before = ReadSystemCalls();
+    char byte;
+    int bytes = 0;
+    while (rtl::read(file, &byte, 1) == 1)
+        ++bytes;
+    long calls = ReadSystemCalls() - before;
+    EXPECT_EQ(bytes, 100'000);
+    EXPECT_LT(calls, 100);
+    EXPECT_EQ(rtl::close(file), 0);
+}
+
+TEST_F(LowLevelIOTest, WriteAfterReadLandsAtTheReadPosition)
+{
+    WriteWhole(dir / "rw", "hello world");
+    int file = rtl::open(Path("rw").c_str(), rtl::OpenReadWrite);
+    ASSERT_GE(file, 0);
+    char byte;
+    ASSERT_EQ(rtl::read(file, &byte, 1), 1);
+    ASSERT_EQ(rtl::write(file, "J", 1), 1);
+    ASSERT_EQ(rtl::read(file, &byte, 1), 1);
+    EXPECT_EQ(byte, 'l');
+    EXPECT_EQ(rtl::close(file), 0);
+    EXPECT_EQ(ReadWhole(dir / "rw"), "hJllo world");
+}
+
+TEST(LowLevelIOFailure, ShortWriteToFullDiskFailsAtTheLatestAtClose)
+{
+    int file = rtl::open("/dev/full", rtl::OpenReadWrite);
+    ASSERT_GE(file, 0);
+    rtl::write(file, "0000000001236\r\n", 15);
+    EXPECT_EQ(rtl::close(file), -1);
+}
+
+TEST(LowLevelIOFailure, WriteThatFillsTheBufferToFullDiskFailsThereAndAfter)
+{
+    int file = rtl::open("/dev/full", rtl::OpenReadWrite);
+    ASSERT_GE(file, 0);
+    std::string line = "0000000001236\r\n";
+    int failedAt = -1;
+    for (int i = 0; i < 10'000 && failedAt < 0; ++i)
+        if (rtl::write(file, line.data(), static_cast<unsigned>(line.size())) != 15)
+            failedAt = i;
+    EXPECT_GT(failedAt, 0);
+    EXPECT_EQ(rtl::write(file, line.data(), 15), -1);
+    EXPECT_EQ(rtl::close(file), -1);
+}
+
+TEST(LowLevelIOFailure, UnknownDescriptorsAreRefused)
+{
+    char byte;
+    for (int file : {-1, 0, 1000000}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(rtl::read(file, &byte, 1), -1);
+        EXPECT_EQ(rtl::write(file, "x", 1), -1);
+        EXPECT_EQ(rtl::close(file), -1);
+    }
+}
+
+}  // namespace
