@@ -1,0 +1,93 @@
+#include "platform/vcl/TApplication.h"
+
+#include "platform/rtl/WindowsConstants.h"
+#include "platform/vcl/EventGuard.h"
+#include "platform/vcl/TForm.h"
+#include "platform/vcl/Win1250.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(std::make_unique<QApplication>(argc, argv)), formOwner_(std::make_unique<TComponent>(nullptr)) {
+    if (QStyle* style = QStyleFactory::create("Windows")) {
+        QApplication::setStyle(style);
+    }
+    QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
+    // The window's own close (Terminate) ends the loop; a closed message box must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication() {
+    DestroyForms();
+    formOwner_.reset();
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::SetTitle(const AnsiString& title) {
+    title_ = title;
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(ToUnicode(title));
+}
+
+void TApplication::AdoptForm(TForm* form) {
+    if (mainForm_ == nullptr) {
+        mainForm_ = form;
+    }
+}
+
+void TApplication::DestroyForms() {
+    while (!formOwner_->Components().empty()) {
+        delete formOwner_->Components().back();
+    }
+    mainForm_ = nullptr;
+    terminated_ = false;
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr || terminated_) {
+        return;
+    }
+    mainForm_->Show();
+    while (!terminated_) {
+        QApplication::exec();
+    }
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    QApplication::quit();
+}
+
+void TApplication::HandleException(const Exception& exception) { ShowException(exception); }
+
+void TApplication::ShowException(const Exception& exception) {
+    AnsiString text = exception.Message;
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+        text += '.';
+    }
+    MessageBox(text, title_, MB_OK | MB_ICONSTOP);
+}
+
+int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
+    QMessageBox box(mainForm_ != nullptr ? mainForm_->Widget() : nullptr);
+    box.setWindowTitle(ToUnicode(caption));
+    box.setText(ToUnicode(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon((flags & MB_ICONSTOP) != 0 ? QMessageBox::Critical : QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return IDOK;
+}
+
+void HandleEventException(const Exception& exception) {
+    if (Application != nullptr) {
+        Application->HandleException(exception);
+    }
+}

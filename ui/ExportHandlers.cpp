@@ -1,0 +1,5 @@
+#include "ui/Base.h"
+
+// Not built yet: the handlers below do nothing so far.
+void TFormBase::EditPocetChange(TObject*) {}
+void TFormBase::ButtonExportClick(TObject*) {}

@@ -1,0 +1,4 @@
+#include "ui/Base.h"
+
+// Not built yet: the handlers below do nothing so far.
+void TFormBase::MemoVstupChange(TObject*) {}
