@@ -13,5 +13,5 @@ extern char DecimalSeparator;
 //   LC_ALL=C, LC_NUMERIC=cs_CZ.UTF-8     -> '.'
 //   nothing set, or "C"                 -> '.'
 //   a locale that is not installed      -> '.'
-//   a radix of more than one byte (fa_IR.UTF-8, U+066B) -> '.'
+//   a radix of more than one byte (ps_AF.UTF-8: U+066B) -> '.'
 char LocaleDecimalSeparator();
