@@ -50,6 +50,36 @@ std::vector<TWinControl*> TWinControl::TabList() const {
     return list;
 }
 
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const {
+    const std::vector<TWinControl*> list = TabList();
+    if (list.empty()) {
+        return nullptr;
+    }
+    const auto found = std::find(list.begin(), list.end(), current);
+    const int count = static_cast<int>(list.size());
+    // Without current among the children the search starts before the first (or after the last).
+    const int start = found != list.end() ? static_cast<int>(found - list.begin()) : (goForward ? count - 1 : 0);
+    int i = start;
+    for (int step = 0; step < count; ++step) {
+        i = (i + (goForward ? 1 : count - 1)) % count;
+        TWinControl* candidate = list[static_cast<size_t>(i)];
+        if (candidate == current) {
+            break;
+        }
+        const bool takesFocus = candidate->CanFocus() && candidate->Widget()->focusPolicy() != Qt::NoFocus;
+        if (takesFocus && (candidate->TabStop() || !checkTabStop)) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) {
+    if (TWinControl* next = FindNextControl(current, goForward, checkTabStop)) {
+        next->SetFocus();
+    }
+}
+
 bool TWinControl::CanFocus() const {
     for (const TControl* control = this; control != nullptr; control = control->Parent()) {
         if (!control->Visible() || !control->Enabled()) {

@@ -25,6 +25,13 @@ public:
     // Children that are window controls, sorted by TabOrder.
     std::vector<TWinControl*> TabList() const;
 
+    // The child after (goForward) or before current in tab order, wrapping round, that can take the
+    // focus; checkTabStop leaves out the children that are no tab stop. Null when there is none
+    // other than current. The arrow keys of a button or a radio button go this way.
+    TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const;
+    // Gives the focus to FindNextControl's result, if any.
+    void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+
     bool CanFocus() const;
     bool Focused() const;
     void SetFocus();

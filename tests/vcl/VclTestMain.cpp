@@ -1,13 +1,16 @@
-#include <gtest/gtest.h>
+#include "platform/vcl/TApplication.h"
 
-#include <QApplication>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
-// One headless QApplication for the whole program; units that need no Qt simply ignore it.
+// One application object per process, as the class library has; each case makes its own controls.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    TApplication application(argc, argv);
+    Application = &application;
+    const int result = RUN_ALL_TESTS();
+    Application = nullptr;
+    return result;
 }
