@@ -60,6 +60,8 @@ TForm::~TForm() {
 
 void TForm::ReadObject(TControl& control, const DfmObject& object) {
     control.SetName(object.name);
+    // Tests and screenshots find a widget by its control's name.
+    control.Widget()->setObjectName(ToUnicode(object.name));
     for (const DfmProperty& property : object.properties) {
         if (IsEventProperty(property)) {
             pendingEvents_.push_back({&control, property.name, std::get<DfmIdentifier>(property.value).name});
