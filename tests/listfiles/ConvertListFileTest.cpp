@@ -91,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "0000000001236\r\n0000000001243\r\n0000000001250\r\n"}),
     [](const ::testing::TestParamInfo<Conversion>& info) { return std::string(info.param.name); });
 
+TEST_F(ConvertTest, ReadOnlyInputIsOnlyRead)
+{
+    WriteFile(Input, "123\r\n");
+    std::filesystem::permissions(Input, std::filesystem::perms::owner_read);
+    EXPECT_TRUE(Convert(syEAN13).empty());
+    EXPECT_EQ(ReadFile(Output), "0000000001236\r\n");
+}
+
 struct Refusal {
     const char* name;
     const char* input;   // "missing", "directory" or "file"
