@@ -26,15 +26,6 @@ protected:
         EXPECT_EQ(OpenDescriptorCount(), before) << "a file was left open";
         return catcher.Shown();
     }
-
-    static void ExpectOneProgramMessage(const std::vector<ShownBox>& shown, const char* utf8Text)
-    {
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, QString::fromUtf8(utf8Text));
-        EXPECT_EQ(shown[0].caption, QString::fromUtf8("Zpráva - Kalvix"));
-        EXPECT_EQ(shown[0].icon, QMessageBox::NoIcon);
-        EXPECT_EQ(shown[0].buttons, QMessageBox::Ok);
-    }
 };
 
 struct Conversion {
