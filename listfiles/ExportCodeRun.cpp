@@ -17,8 +17,8 @@ bool WriteRun(int output, const AnsiString& codeText, int exportCount, TSymbolog
     // before the first line, and leaves the file empty.
     double first = StrToFloat(codeText);
     for (int index = 0; index < exportCount; ++index) {
-        AnsiString lineCode = FloatToStr(first + static_cast<double>(index));
-        if (!WriteOutputLine(output, ComputeCheckCode(lineCode, symbology)))
+        double lineValue = first + static_cast<double>(index);
+        if (!WriteOutputLine(output, ComputeCheckCode(FloatToStr(lineValue), symbology)))
             return false;
     }
     return true;

@@ -26,15 +26,6 @@ protected:
         EXPECT_EQ(OpenDescriptorCount(), before) << "a file was left open";
         return catcher.Shown();
     }
-
-    static void ExpectOneProgramMessage(const std::vector<ShownBox>& shown, const char* utf8Text)
-    {
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, QString::fromUtf8(utf8Text));
-        EXPECT_EQ(shown[0].caption, QString::fromUtf8("Zpráva - Kalvix"));
-        EXPECT_EQ(shown[0].icon, QMessageBox::NoIcon);
-        EXPECT_EQ(shown[0].buttons, QMessageBox::Ok);
-    }
 };
 
 struct Conversion {
@@ -90,6 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"LongerOldOutputIsReplacedWhole", syEAN13, "1\r\n", "0000000000017\r\n",
                    "0000000001236\r\n0000000001243\r\n0000000001250\r\n"}),
     [](const ::testing::TestParamInfo<Conversion>& info) { return std::string(info.param.name); });
+
+TEST_F(ConvertTest, ReadOnlyInputIsOnlyRead)
+{
+    WriteFile(Input, "123\r\n");
+    std::filesystem::permissions(Input, std::filesystem::perms::owner_read);
+    EXPECT_TRUE(Convert(syEAN13).empty());
+    EXPECT_EQ(ReadFile(Output), "0000000001236\r\n");
+}
 
 struct Refusal {
     const char* name;

@@ -1,10 +1,10 @@
 #include "listfiles/ExportCodeRun.h"
 
-#include "platform/rtl/DecimalSeparator.h"
 #include "platform/rtl/Exception.h"
 #include "tests/listfiles/FileSizeLimit.h"
 #include "tests/listfiles/MessageBoxCatcher.h"
 #include "tests/listfiles/TempCurrentDirectory.h"
+#include "tests/rtl/NumberTesting.h"
 
 #include <filesystem>
 #include <string>
@@ -21,18 +21,6 @@ std::string Lines(const std::vector<std::string>& lines)
         bytes += line + "\r\n";
     return bytes;
 }
-
-// Sets the user's decimal separator for one test.
-class DecimalSeparatorAs {
-public:
-    explicit DecimalSeparatorAs(char separator) : previous(DecimalSeparator) { DecimalSeparator = separator; }
-    ~DecimalSeparatorAs() { DecimalSeparator = previous; }
-    DecimalSeparatorAs(const DecimalSeparatorAs&) = delete;
-    DecimalSeparatorAs& operator=(const DecimalSeparatorAs&) = delete;
-
-private:
-    char previous;
-};
 
 class ExportTest : public TempCurrentDirectory {
 protected:
@@ -68,7 +56,7 @@ class RunTest : public ExportTest, public ::testing::WithParamInterface<ExportRu
 TEST_P(RunTest, WritesOneResultPerNumberOfTheRun)
 {
     const ExportRun& row = GetParam();
-    DecimalSeparatorAs separator(row.separator);
+    SeparatorScope separator(row.separator);
     WriteFile(Output, "old line\r\nold line\r\nold line\r\nold line\r\nold line\r\nold line\r\nold line\r\n");
     EXPECT_TRUE(Export(row.code, row.count, row.symbology).empty());
     EXPECT_EQ(ReadFile(Output), Lines(row.lines));
@@ -117,7 +105,7 @@ class FailureTest : public ExportTest, public ::testing::WithParamInterface<Fail
 TEST_P(FailureTest, StopsOnTheFirstLineWithAnEmptyClosedFile)
 {
     const Failure& row = GetParam();
-    DecimalSeparatorAs separator(row.separator);
+    SeparatorScope separator(row.separator);
     WriteFile(Output, "old line\r\n");
     try {
         Export(row.code, 3, row.symbology);
@@ -147,12 +135,7 @@ TEST_F(ExportTest, OutputThatCannotBeCreatedShowsOnlyItsMessage)
 {
     WriteFile(Output, "old\r\n");
     std::filesystem::permissions(Output, std::filesystem::perms::owner_read);
-    std::vector<ShownBox> shown = Export("12a", 3, syEAN13);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, QString::fromUtf8("Nelze vytvořit výstupní soubor."));
-    EXPECT_EQ(shown[0].caption, QString::fromUtf8("Zpráva - Kalvix"));
-    EXPECT_EQ(shown[0].icon, QMessageBox::NoIcon);
-    EXPECT_EQ(shown[0].buttons, QMessageBox::Ok);
+    ExpectOneProgramMessage(Export("12a", 3, syEAN13), "Nelze vytvořit výstupní soubor.");
     EXPECT_EQ(ReadFile(Output), "old\r\n");
 }
 
@@ -185,10 +168,7 @@ TEST_P(FullDiskTest, StopsWithItsMessageAndKeepsWhatWasWritten)
         FileSizeLimit limit(row.room);
         shown = Export("0", row.count, syEAN8);
     }
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, QString::fromUtf8("Nelze zapsat do výstupního souboru."));
-    EXPECT_EQ(shown[0].caption, QString::fromUtf8("Zpráva - Kalvix"));
-    EXPECT_EQ(shown[0].icon, QMessageBox::NoIcon);
+    ExpectOneProgramMessage(shown, "Nelze zapsat do výstupního souboru.");
     std::string complete;
     for (int number = 0; number < row.count; ++number)
         complete += Ean8Line(number);

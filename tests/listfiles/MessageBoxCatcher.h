@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 // What a message box showed.
@@ -31,3 +33,14 @@ private:
     QTimer timer;
     std::vector<ShownBox> shown;
 };
+
+// Exactly one box was shown, and it is one of the program's own messages: this text (UTF-8), the caption
+// "Zpráva - Kalvix", one OK button, no icon.
+inline void ExpectOneProgramMessage(const std::vector<ShownBox>& shown, const char* utf8Text)
+{
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QString::fromUtf8(utf8Text));
+    EXPECT_EQ(shown[0].caption, QString::fromUtf8("Zpráva - Kalvix"));
+    EXPECT_EQ(shown[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(shown[0].buttons, QMessageBox::Ok);
+}
