@@ -129,9 +129,13 @@ bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event) {
         form->Close();
         return true;
     case Route::Accelerator: {
-        // The focused control has its key-down first, as with the class library's own messages.
+        // The focused control has its key-down first, as with the class library's own messages, but
+        // without the character: an accelerator is never typed.
+        QKeyEvent keyDown(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
+                          key->nativeVirtualKey(), key->nativeModifiers(), QString(), key->isAutoRepeat(),
+                          static_cast<quint16>(key->count()));
         delivering_ = true;
-        QApplication::sendEvent(receiver, key);
+        QApplication::sendEvent(receiver, &keyDown);
         delivering_ = false;
         if (TWinControl* target = FindAccelerator(*form, KeyCharacter(*key))) {
             Accelerate(target);

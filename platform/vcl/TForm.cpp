@@ -40,6 +40,16 @@ TForm::TForm(TComponent* owner, const AnsiString& resourceName) : TWinControl(ow
     Widget()->setAutoFillBackground(true);
     ColorChanged();
     FontChanged();
+    try {
+        ReadResource(resourceName);
+    } catch (...) {
+        // The destructor will not run: the controls read so far go while their parent still stands.
+        DestroyComponents();
+        throw;
+    }
+}
+
+void TForm::ReadResource(const AnsiString& resourceName) {
     const DfmObject root = ParseDfm(LoadFormResource(resourceName));
     ReadObject(*this, root);
     if (!pendingActiveControl_.empty()) {
@@ -51,7 +61,9 @@ TForm::TForm(TComponent* owner, const AnsiString& resourceName) : TWinControl(ow
     }
 }
 
-TForm::~TForm() {
+TForm::~TForm() { DestroyComponents(); }
+
+void TForm::DestroyComponents() {
     // The components go first, while the window that holds their widgets still exists.
     while (!Components().empty()) {
         delete Components().back();

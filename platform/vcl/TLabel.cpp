@@ -50,14 +50,9 @@ TLabel::TLabel(TComponent* owner) : TControl(owner, new LabelWidget(this)), labe
 }
 
 void TLabel::MousePressed(const QMouseEvent& event, bool doubleClick) {
-    // Qt may deliver the second press of a double click twice, as a press and then as the
-    // double-click event; the class library has one mouse-down for it.
-    const bool reported = doubleClick && pressUnreleased_;
-    pressUnreleased_ = true;
+    // Qt delivers the second press of a double click as the double-click event alone: a mouse-down
+    // that starts no click.
     clickPending_ = event.button() == Qt::LeftButton && !doubleClick;
-    if (reported) {
-        return;
-    }
     const QPoint at = event.position().toPoint();
     const TMouseButton button = MouseButtonOf(event.button());
     const TShiftState shift = ShiftOf(event, doubleClick);
@@ -71,7 +66,6 @@ void TLabel::MouseReleased(const QMouseEvent& event) {
     if (event.button() == Qt::LeftButton) {
         clickPending_ = false;
     }
-    pressUnreleased_ = event.buttons() != Qt::NoButton;
     const QPoint at = event.position().toPoint();
     const TMouseButton button = MouseButtonOf(event.button());
     const TShiftState shift = ShiftOf(event, false);

@@ -29,6 +29,5 @@ private:
 
     LabelWidget* label_;
     bool autoSize_ = true;
-    bool clickPending_ = false;     // a left press that a release over the label turns into OnClick
-    bool pressUnreleased_ = false;  // a press has been reported and its button is still down
+    bool clickPending_ = false;  // a left press that a release over the label turns into OnClick
 };
