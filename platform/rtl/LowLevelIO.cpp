@@ -21,8 +21,8 @@ struct OpenFile {
     int handle;
     bool writable;
     std::unique_ptr<char[]> readBuffer;
-    unsigned readPos = 0;
-    unsigned readEnd = 0;
+    detail::ReadAhead ownAhead;
+    detail::ReadAhead* ahead;  // the unread part of readBuffer: in detail::readAhead or ownAhead
     std::unique_ptr<char[]> writeBuffer;
     unsigned writeCount = 0;
     bool writeFailed = false;
@@ -77,9 +77,37 @@ bool Flush(OpenFile& file)
 // Moves the system's position back to the first byte the caller has not read yet.
 bool DropReadAhead(OpenFile& file)
 {
-    off_t unread = file.readEnd - file.readPos;
-    file.readPos = file.readEnd = 0;
+    off_t unread = file.ahead->end - file.ahead->next;
+    *file.ahead = {};
     return unread == 0 || ::lseek(file.handle, -unread, SEEK_CUR) >= 0;
+}
+
+// Serves a read from the read-ahead, filling it from the file as often as needed.
+int ReadBuffered(OpenFile& file, char* out, unsigned count)
+{
+    if (!Flush(file))
+        return -1;
+    if (count > INT_MAX)
+        count = INT_MAX;
+    detail::ReadAhead& ahead = *file.ahead;
+    unsigned done = 0;
+    while (done < count) {
+        if (ahead.next == ahead.end) {
+            if (!file.readBuffer)
+                file.readBuffer = std::make_unique<char[]>(BufferSize);
+            ssize_t got = ReadSome(file.handle, file.readBuffer.get(), BufferSize);
+            if (got < 0)
+                return done > 0 ? static_cast<int>(done) : -1;
+            if (got == 0)
+                break;
+            ahead = {file.readBuffer.get(), file.readBuffer.get() + got};
+        }
+        unsigned take = std::min(static_cast<unsigned>(ahead.end - ahead.next), count - done);
+        std::memcpy(out + done, ahead.next, take);
+        ahead.next += take;
+        done += take;
+    }
+    return static_cast<int>(done);
 }
 
 int Refuse(int handle, int error)
@@ -135,7 +163,12 @@ int Register(int handle, bool writable)
         return -1;
     if (static_cast<std::size_t>(handle) >= openFiles.size())
         openFiles.resize(static_cast<std::size_t>(handle) + 1);
-    openFiles[handle] = std::make_unique<OpenFile>(OpenFile{handle, writable, {}, 0, 0, {}, 0, false});
+    auto file = std::make_unique<OpenFile>();
+    file->handle = handle;
+    file->writable = writable;
+    file->ahead = handle < detail::FastDescriptors ? &detail::readAhead[handle] : &file->ownAhead;
+    *file->ahead = {};
+    openFiles[handle] = std::move(file);
     return handle;
 }
 
@@ -156,33 +189,12 @@ int open(const char* fileName, int flags)
     return Register(OpenExisting(fileName, writable, writable && (flags & OpenTruncate)), writable);
 }
 
-int read(int file, void* buffer, unsigned count)
+int detail::ReadFile(int file, void* buffer, unsigned count)
 {
     OpenFile* entry = Find(file);
-    if (entry == nullptr || !Flush(*entry))
+    if (entry == nullptr)
         return -1;
-    if (count > INT_MAX)
-        count = INT_MAX;
-    char* out = static_cast<char*>(buffer);
-    unsigned done = 0;
-    while (done < count) {
-        if (entry->readPos == entry->readEnd) {
-            if (!entry->readBuffer)
-                entry->readBuffer = std::make_unique<char[]>(BufferSize);
-            ssize_t got = ReadSome(entry->handle, entry->readBuffer.get(), BufferSize);
-            if (got < 0)
-                return done > 0 ? static_cast<int>(done) : -1;
-            if (got == 0)
-                break;
-            entry->readPos = 0;
-            entry->readEnd = static_cast<unsigned>(got);
-        }
-        unsigned take = std::min(entry->readEnd - entry->readPos, count - done);
-        std::memcpy(out + done, entry->readBuffer.get() + entry->readPos, take);
-        entry->readPos += take;
-        done += take;
-    }
-    return static_cast<int>(done);
+    return ReadBuffered(*entry, static_cast<char*>(buffer), count);
 }
 
 int write(int file, const void* buffer, unsigned count)
@@ -220,6 +232,7 @@ int close(int file)
         return -1;
     bool written = Flush(*entry);
     int handle = entry->handle;
+    *entry->ahead = {};
     openFiles[file].reset();
     bool closed = ::close(handle) == 0;
     return written && closed ? 0 : -1;

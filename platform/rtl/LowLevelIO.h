@@ -21,9 +21,35 @@ inline constexpr int OpenTruncate = 0x0200;  // cut an existing file to 0 bytes 
 // Returns a descriptor, or -1 (errno tells why: EACCES for a read-only file or a directory).
 int open(const char* fileName, int flags);
 
+namespace detail {
+
+// The unread bytes of a descriptor's read-ahead, here so that a one-byte read costs a few instructions
+// and no call. Empty while writes are pending and for a descriptor that is not open; descriptors from
+// FastDescriptors on keep theirs inside the layer.
+struct ReadAhead {
+    const char* next = nullptr;
+    const char* end = nullptr;
+};
+inline constexpr int FastDescriptors = 256;
+inline ReadAhead readAhead[FastDescriptors];
+
+int ReadFile(int file, void* buffer, unsigned count);
+
+}  // namespace detail
+
 // Reads up to count bytes: returns how many (fewer only at the end of the file), 0 at the end of the
 // file, or -1 when the read fails before any byte was read.
-int read(int file, void* buffer, unsigned count);
+inline int read(int file, void* buffer, unsigned count)
+{
+    if (count == 1 && static_cast<unsigned>(file) < static_cast<unsigned>(detail::FastDescriptors)) {
+        detail::ReadAhead& ahead = detail::readAhead[file];
+        if (ahead.next != ahead.end) {
+            *static_cast<char*>(buffer) = *ahead.next++;
+            return 1;
+        }
+    }
+    return detail::ReadFile(file, buffer, count);
+}
 
 // Returns count, or -1 when this write or an earlier buffered one could not reach the file.
 int write(int file, const void* buffer, unsigned count);

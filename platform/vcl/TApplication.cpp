@@ -2,6 +2,7 @@
 
 #include "platform/rtl/WindowsConstants.h"
 #include "platform/vcl/EventGuard.h"
+#include "platform/vcl/ExceptionDisplay.h"
 #include "platform/vcl/TForm.h"
 #include "platform/vcl/Win1250.h"
 
@@ -67,11 +68,7 @@ void TApplication::Terminate() {
 void TApplication::HandleException(const Exception& exception) { ShowException(exception); }
 
 void TApplication::ShowException(const Exception& exception) {
-    AnsiString text = exception.Message;
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
-        text += '.';
-    }
-    MessageBox(text, title_, MB_OK | MB_ICONSTOP);
+    MessageBox(ExceptionDisplayText(exception.Message), title_, MB_OK | MB_ICONSTOP);
 }
 
 int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {

@@ -1,0 +1,32 @@
+#include "listfiles/OutputListFile.h"
+
+#include "listfiles/ProgramMessage.h"
+#include "platform/rtl/DeleteFileA.h"
+#include "platform/rtl/LowLevelIO.h"
+#include "ui/BaseTexts.h"
+
+namespace {
+constexpr char LineEnd[] = "\r\n";
+}
+
+int CreateOutputListFile()
+{
+    // A missing file is the normal case; one that cannot be removed makes the open below fail or is cut.
+    DeleteFileA(BaseTexts::OutputListFileName);
+    int file = rtl::open(BaseTexts::OutputListFileName, rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate);
+    if (file < 0)
+        ShowProgramMessage(BaseTexts::MsgCannotCreateOutput);
+    return file;
+}
+
+bool WriteOutputLine(int file, const AnsiString& result)
+{
+    unsigned size = static_cast<unsigned>(result.size());
+    bool resultWritten = rtl::write(file, result.data(), size) == static_cast<int>(size);
+    return resultWritten && rtl::write(file, LineEnd, 2) == 2;
+}
+
+bool CloseOutputListFile(int file)
+{
+    return rtl::close(file) == 0;
+}

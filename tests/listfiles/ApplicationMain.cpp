@@ -1,0 +1,37 @@
+#include "platform/vcl/TApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The application object for the message boxes, made only when tests run: listing them needs no display.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        application = std::make_unique<TApplication>(argc, argv);
+        Application = application.get();
+    }
+    void TearDown() override
+    {
+        Application = nullptr;
+        application.reset();
+    }
+
+private:
+    int argc = 1;
+    char name[8] = "kalvix";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<TApplication> application;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+    return RUN_ALL_TESTS();
+}
