@@ -1,20 +1,196 @@
 #include "platform/vcl/TMemo.h"
 
-#include <QPlainTextEdit>
+#include "platform/vcl/EventGuard.h"
+#include "platform/vcl/KeyDown.h"
+#include "platform/vcl/Win1250.h"
 
-TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit) {}
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextBlock>
+
+namespace {
+
+// The document keeps its lines as blocks; the class library's box separates them by CR LF.
+AnsiString FromDocument(const QTextDocument& document) {
+    QString raw = document.toRawText();
+    raw.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return ToAnsi(raw);
+}
+
+QString ToDocument(const AnsiString& text) {
+    QString unicode = ToUnicode(text);
+    unicode.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return unicode;
+}
+
+}  // namespace
+
+// The Qt plain-text box. One user action can change Qt's document more than once (Enter on an
+// empty line first restyles it), so the changes of one event make one OnChange when it is done.
+class MemoWidget : public QPlainTextEdit {
+public:
+    explicit MemoWidget(TMemo* control) : control_(control) {
+        setTabChangesFocus(true);
+        connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            if (eventDepth_ > 0) {
+                changedInEvent_ = true;
+            } else {
+                control_->ChangedByUser();
+            }
+        });
+    }
+
+protected:
+    bool event(QEvent* event) override { return Handle([&] { return QPlainTextEdit::event(event); }); }
+    bool viewportEvent(QEvent* event) override {
+        return Handle([&] { return QPlainTextEdit::viewportEvent(event); });
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!RunKeyDown(*control_, *event)) {
+            event->accept();
+            return;
+        }
+        // Shift+Enter starts a new line too; Qt's line separator inside a line has no code-page byte.
+        if (event->matches(QKeySequence::InsertLineSeparator)) {
+            if (!isReadOnly()) {
+                textCursor().insertBlock();
+                ensureCursorVisible();
+            }
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            event->accept();
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    template <class Dispatch>
+    bool Handle(Dispatch dispatch) {
+        ++eventDepth_;
+        const bool handled = dispatch();
+        if (--eventDepth_ == 0 && changedInEvent_) {
+            changedInEvent_ = false;
+            control_->ChangedByUser();
+        }
+        return handled;
+    }
+
+    TMemo* control_;
+    int eventDepth_ = 0;
+    bool changedInEvent_ = false;
+};
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new MemoWidget(this)), lines_(*this) {
+    memo_ = static_cast<MemoWidget*>(Widget());
+    SetTabStop(true);
+}
+
+const TextLines& TMemo::Model() const {
+    if (modelStale_ && updateCount_ == 0) {
+        model_.SetText(FromDocument(*memo_->document()));
+        modelStale_ = false;
+    }
+    return model_;
+}
+
+TextLines& TMemo::EditModel() {
+    Model();
+    return model_;
+}
+
+void TMemo::ModelChanged() {
+    if (updateCount_ > 0) {
+        widgetStale_ = true;
+    } else {
+        ShowModel();
+    }
+    if (OnChange) {
+        OnChange(this);
+    }
+}
+
+void TMemo::ShowModel() {
+    {
+        const QSignalBlocker blocker(memo_);
+        memo_->setPlainText(ToDocument(model_.Text()));
+    }
+    widgetStale_ = false;
+    // The widget is the truth from here on (it breaks lines at a lone CR or LF too).
+    modelStale_ = true;
+}
+
+void TMemo::BeginUpdate() {
+    if (updateCount_ == 0) {
+        EditModel();
+    }
+    ++updateCount_;
+}
+
+void TMemo::EndUpdate() {
+    if (updateCount_ == 0) {
+        return;
+    }
+    if (--updateCount_ == 0 && widgetStale_) {
+        ShowModel();
+    }
+}
+
+void TMemo::Clear() {
+    EditModel().Clear();
+    ModelChanged();
+}
+
+AnsiString TMemo::Text() const { return Model().Text(); }
+
+void TMemo::SetText(const AnsiString& text) {
+    EditModel().SetText(text);
+    ModelChanged();
+}
+
+bool TMemo::ReadOnly() const { return memo_->isReadOnly(); }
+
+void TMemo::SetReadOnly(bool readOnly) {
+    memo_->setReadOnly(readOnly);
+    // Read-only still lets the user select and copy, with the mouse or the keyboard.
+    if (readOnly) {
+        memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+}
+
+void TMemo::ChangedByUser() {
+    modelStale_ = true;
+    CallGuarded([this] {
+        if (OnChange) {
+            OnChange(this);
+        }
+    });
+}
 
 void TMemo::SetProperty(const DfmProperty& property) {
-    auto* edit = static_cast<QPlainTextEdit*>(Widget());
     if (property.name == "ScrollBars") {
-        if (IdentValue(property) != "ssBoth") {
+        const AnsiString& bars = IdentValue(property);
+        const bool horizontal = bars == "ssHorizontal" || bars == "ssBoth";
+        const bool vertical = bars == "ssVertical" || bars == "ssBoth";
+        if (!horizontal && !vertical && bars != "ssNone") {
             UnknownProperty(property);
         }
-        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // A box that scrolls sideways does not wrap its lines.
+        memo_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        memo_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        memo_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     } else if (property.name == "ReadOnly") {
-        edit->setReadOnly(BoolValue(property));
+        SetReadOnly(BoolValue(property));
     } else {
         TWinControl::SetProperty(property);
     }
