@@ -2,17 +2,39 @@
 
 #include "matcher/MatchPattern.h"
 
+#include <array>
 #include <cstring>
-#include <string_view>
 
 namespace {
 
-// Copies the template, then the code text with its NUL right-aligned over it; returns the prepared length.
-size_t PrepareCode(char* codeBuffer, const char* codeTemplate, const AnsiString& text)
+constexpr int NoValue = -1;
+
+constexpr std::array<signed char, 256> MakeCode39Values()
 {
-    const size_t templateLength = std::strlen(codeTemplate);
-    const size_t offset = templateLength > text.size() ? templateLength - text.size() : 0;
-    std::memcpy(codeBuffer, codeTemplate, templateLength);
+    std::array<signed char, 256> values{};
+    values.fill(NoValue);
+    for (int index = 0; Code39Chars[index] != '\0'; ++index)
+        values[static_cast<unsigned char>(Code39Chars[index])] = static_cast<signed char>(index);
+    return values;
+}
+
+// The value of each byte in Code39Chars, looked up by the exact byte; NoValue for every other byte.
+constexpr std::array<signed char, 256> Code39Values = MakeCode39Values();
+
+// A NUL would end the prepared text early, so a text holding one is no code.
+bool HoldsNul(const AnsiString& text)
+{
+    for (char byte : text)
+        if (byte == '\0')
+            return true;
+    return false;
+}
+
+// Copies the template, then the code text with its NUL right-aligned over it; returns the prepared length.
+size_t PrepareCode(char* codeBuffer, std::string_view codeTemplate, const AnsiString& text)
+{
+    const size_t offset = codeTemplate.size() > text.size() ? codeTemplate.size() - text.size() : 0;
+    std::memcpy(codeBuffer, codeTemplate.data(), codeTemplate.size());
     std::memcpy(codeBuffer + offset, text.c_str(), text.size() + 1);
     return offset + text.size();
 }
@@ -32,13 +54,12 @@ int Gs1CheckDigit(const char* digits, size_t count)
 // Sum of the Code 39 values modulo 43; ceNoValue at the first character without a value.
 TCheckError Mod43CheckValue(const char* text, size_t length, int& value)
 {
-    const std::string_view chars(Code39Chars);
     int sum = 0;
     for (size_t i = 0; i < length; ++i) {
-        const size_t index = chars.find(text[i]);
-        if (index == std::string_view::npos)
+        const int charValue = Code39Values[static_cast<unsigned char>(text[i])];
+        if (charValue == NoValue)
             return ceNoValue;
-        sum += static_cast<int>(index);
+        sum += charValue;
     }
     value = sum % 43;
     return ceNone;
@@ -65,9 +86,8 @@ AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology)
     if (text.empty())
         return AnsiString();
     const TSymbologyEntry* entry = FindSymbology(symbology);
-    // An over-long text never reaches the buffer; a NUL would cut the text short, so it is no code either.
-    if (entry == nullptr || text.size() > static_cast<size_t>(entry->CodeLength) ||
-        text.find('\0') != AnsiString::npos)
+    // An over-long text never reaches the buffer.
+    if (entry == nullptr || text.size() > static_cast<size_t>(entry->CodeLength) || HoldsNul(text))
         return InvalidCodeMark;
 
     char CodeBuffer[CodeBufferSize] = {};
@@ -79,5 +99,6 @@ AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology)
         error = AppendCheckCharacter(CodeBuffer, length, symbology);
     if (error != ceNone)
         return InvalidCodeMark;
-    return AnsiString(CodeBuffer);
+    // The prepared text and its check character; the rest of the buffer is zero.
+    return AnsiString(CodeBuffer, length + 1);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The three symbologies and their table: the zero template a code text is padded over, the pattern the
 // prepared text must fit, and the longest code text accepted.
 enum TSymbology { syEAN13, syEAN8, syCode39 };
@@ -18,7 +20,7 @@ inline constexpr char PatternCode39[] = "1.15(N|A|[-. $/+%])";
 constexpr int CodeLengthCode39 = 15;
 
 struct TSymbologyEntry {
-    const char* Template;
+    std::string_view Template;
     const char* Pattern;
     int CodeLength;
 };

@@ -2,6 +2,9 @@
 
 #include "matcher/CzechLetters.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
 constexpr int MaxTextLength = 33;
@@ -12,20 +15,114 @@ constexpr int OpenMaximum = 9999;
 constexpr int ReadOn = 0;
 constexpr int Completed = 1;
 
+// What a pattern byte outside a literal and a set can be.
+enum class TByteRole : unsigned char { Bad, End, Close, Bar, Quote, Bracket, Dot, Digit, ClassLetter, Open };
+
+constexpr char ClassLetters[] = "NAULCcaul$";
+
+constexpr bool InTable(const char* table, unsigned char byte)
+{
+    for (; *table != '\0'; ++table)
+        if (static_cast<unsigned char>(*table) == byte)
+            return true;
+    return false;
+}
+
+constexpr std::array<TByteRole, 256> MakeByteRoles()
+{
+    std::array<TByteRole, 256> roles{};
+    roles['\0'] = TByteRole::End;
+    roles[')'] = TByteRole::Close;
+    roles['|'] = TByteRole::Bar;
+    roles['\''] = TByteRole::Quote;
+    roles['['] = TByteRole::Bracket;
+    roles['.'] = TByteRole::Dot;
+    roles['('] = TByteRole::Open;
+    for (int byte = '0'; byte <= '9'; ++byte)
+        roles[byte] = TByteRole::Digit;
+    for (const char* letter = ClassLetters; *letter != '\0'; ++letter)
+        roles[static_cast<unsigned char>(*letter)] = TByteRole::ClassLetter;
+    return roles;
+}
+
+// Looked up once per pattern byte, in place of a chain of tests.
+constexpr std::array<TByteRole, 256> ByteRoles = MakeByteRoles();
+
+// The subject bytes that one repetition of a class letter or a set accepts; never the NUL.
+struct TByteSet {
+    std::uint64_t Words[4] = {};
+
+    constexpr void Add(unsigned char byte) { Words[byte >> 6] |= std::uint64_t{1} << (byte & 63); }
+    constexpr bool Has(unsigned char byte) const { return (Words[byte >> 6] >> (byte & 63)) & 1; }
+};
+
+constexpr bool InClass(unsigned char letter, unsigned char byte)
+{
+    const bool upper = byte >= 'A' && byte <= 'Z';
+    const bool lower = byte >= 'a' && byte <= 'z';
+    switch (letter) {
+    case 'N': return byte >= '0' && byte <= '9';
+    case 'A': return upper || lower;
+    case 'U': return upper;
+    case 'L': return lower;
+    case 'a': return upper || lower || InTable(CzechLetters, byte);
+    case 'u': return upper || InTable(CzechUpperLetters, byte);
+    case 'l': return lower || InTable(CzechLowerLetters, byte);
+    case 'C': return byte >= 0x20 && byte <= 0x7E;
+    case 'c': return byte >= 0x20;
+    case '$': return byte >= 0x01 && byte <= 0x1F;
+    default: return false;
+    }
+}
+
+constexpr std::array<TByteSet, sizeof ClassLetters - 1> MakeClassSets()
+{
+    std::array<TByteSet, sizeof ClassLetters - 1> sets{};
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        for (int byte = 1; byte < 256; ++byte)
+            if (InClass(static_cast<unsigned char>(ClassLetters[i]), static_cast<unsigned char>(byte)))
+                sets[i].Add(static_cast<unsigned char>(byte));
+    return sets;
+}
+
+// The class tests worked out once, so a repetition costs one bit test.
+constexpr std::array<TByteSet, sizeof ClassLetters - 1> ClassSets = MakeClassSets();
+
+const TByteSet& ClassSet(unsigned char letter)
+{
+    std::size_t i = 0;
+    while (static_cast<unsigned char>(ClassLetters[i]) != letter)
+        ++i;
+    return ClassSets[i];
+}
+
 enum class TElementKind { None, ClassLetter, Literal, Set, Group };
 
-// The element being read: its body and its repeat count.
+// The element being read: its body and its repeat count. Only Reset's fields need a value per element:
+// the text is read up to TextLength, and Members only once a set has begun.
 struct TElement {
-    TElementKind Kind = TElementKind::None;
-    unsigned char Letter = 0;
-    char Text[MaxTextLength + 1] = {};
-    int TextLength = 0;
-    bool HasDot = false;
-    int Digits = 0; // digits of the number being read, before or after the "."
-    int Minimum = 1;
-    int Maximum = 1;
-    int ByteCount = 0;
-    int BodyStart = 0;
+    TElementKind Kind;
+    bool HasDot;
+    int Digits; // digits of the number being read, before or after the "."
+    int Minimum;
+    int Maximum;
+    int ByteCount;
+    int BodyStart;
+    int TextLength;
+    const TByteSet* Accepts; // the class letter's bytes, or Members for a set
+    TByteSet Members;
+    char Text[MaxTextLength];
+
+    void Reset()
+    {
+        Kind = TElementKind::None;
+        HasDot = false;
+        Digits = 0;
+        Minimum = 1;
+        Maximum = 1;
+        ByteCount = 0;
+        TextLength = 0;
+    }
 };
 
 // One reading of a list of alternatives.
@@ -45,43 +142,6 @@ struct TMatch {
     int& SubjectPos;
     int& PatternPos;
 };
-
-bool InTable(const char* table, unsigned char byte)
-{
-    for (; *table != '\0'; ++table)
-        if (static_cast<unsigned char>(*table) == byte)
-            return true;
-    return false;
-}
-
-bool IsDigit(unsigned char byte)
-{
-    return byte >= '0' && byte <= '9';
-}
-
-bool IsClassLetter(unsigned char byte)
-{
-    return byte != '\0' && InTable("NAULCcaul$", byte);
-}
-
-bool InClass(unsigned char letter, unsigned char byte)
-{
-    const bool upper = byte >= 'A' && byte <= 'Z';
-    const bool lower = byte >= 'a' && byte <= 'z';
-    switch (letter) {
-    case 'N': return IsDigit(byte);
-    case 'A': return upper || lower;
-    case 'U': return upper;
-    case 'L': return lower;
-    case 'a': return upper || lower || InTable(CzechLetters, byte);
-    case 'u': return upper || InTable(CzechUpperLetters, byte);
-    case 'l': return lower || InTable(CzechLowerLetters, byte);
-    case 'C': return byte >= 0x20 && byte <= 0x7E;
-    case 'c': return byte >= 0x20;
-    case '$': return byte >= 0x01 && byte <= 0x1F;
-    default: return false;
-    }
-}
 
 bool InText(const TElement& element)
 {
@@ -121,36 +181,42 @@ int ReadTextByte(TElement& element, unsigned char byte)
         return Completed;
     if (element.TextLength == MaxTextLength)
         return mpTextTooLong;
-    element.Text[element.TextLength++] = static_cast<char>(byte);
+    if (literal)
+        element.Text[element.TextLength] = static_cast<char>(byte);
+    else
+        element.Members.Add(byte);
+    ++element.TextLength;
     return ReadOn;
 }
 
 // Reads one byte outside a literal and a set that neither ends the level nor is a "|".
-int ReadElementByte(TElement& element, unsigned char byte, int groupDepth)
+int ReadElementByte(TElement& element, unsigned char byte, TByteRole role, int groupDepth)
 {
-    if (byte == '\'') {
+    switch (role) {
+    case TByteRole::Quote:
         element.Kind = TElementKind::Literal;
         return ReadOn;
-    }
-    if (byte == '[') {
+    case TByteRole::Bracket:
         element.Kind = TElementKind::Set;
+        element.Members = TByteSet{};
+        element.Accepts = &element.Members;
         return ReadOn;
-    }
-    if (byte == '.' || IsDigit(byte))
+    case TByteRole::Dot:
+    case TByteRole::Digit:
         return ReadCount(element, byte);
-    if (IsClassLetter(byte)) {
+    case TByteRole::ClassLetter:
         element.Kind = TElementKind::ClassLetter;
-        element.Letter = byte;
+        element.Accepts = &ClassSet(byte);
         return Completed;
-    }
-    if (byte == '(') {
+    case TByteRole::Open:
         // Chosen: nesting is bounded and a deeper "(" is malformed, so no pattern can exhaust the stack.
         if (groupDepth >= MaxGroupDepth)
             return mpBadPatternChar;
         element.Kind = TElementKind::Group;
         return Completed;
+    default:
+        return mpBadPatternChar;
     }
-    return mpBadPatternChar;
 }
 
 void CountAlternative(TLevel& level, int subjectPos)
@@ -222,34 +288,55 @@ int PassOverGroup(const TElement& element, const TMatch& match)
     return result < 0 ? result : ReadOn;
 }
 
-// One repetition of a class letter, literal or set: the bytes it takes at the subject position, or -1.
-int TakeBytes(const TElement& element, const char* subject)
+// Repetitions of a group up to its maximum: the count, or an error from the group's body.
+int RepeatGroup(const TElement& element, const TMatch& match)
 {
-    if (element.Kind == TElementKind::Literal) {
-        for (int i = 0; i < element.TextLength; ++i)
-            if (subject[i] != element.Text[i])
-                return -1;
-        return element.TextLength;
+    int count = 0;
+    while (count < element.Maximum) {
+        const int start = match.SubjectPos;
+        const int result = EnterGroup(element, match);
+        if (result < 0)
+            return result;
+        if (result == mpNoMatch)
+            break;
+        ++count;
+        // A repetition that took nothing would repeat unchanged up to the maximum: count them at once.
+        if (match.SubjectPos == start)
+            count = element.Maximum;
     }
-    const auto byte = static_cast<unsigned char>(subject[0]);
-    const bool fits = element.Kind == TElementKind::Set
-                          ? InTable(element.Text, byte)
-                          : InClass(element.Letter, byte);
-    return fits ? 1 : -1;
+    return count;
 }
 
-// One repetition of the element: mpMatch, mpNoMatch, or an error from a group's body.
-int RepeatOnce(const TElement& element, const TMatch& match)
+// Repetitions of a literal up to its maximum; the subject's NUL ends them, even for the empty literal.
+int RepeatLiteral(const TElement& element, const TMatch& match)
 {
-    if (element.Kind == TElementKind::Group)
-        return EnterGroup(element, match);
-    if (match.Subject[match.SubjectPos] == '\0')
-        return mpNoMatch;
-    const int taken = TakeBytes(element, match.Subject + match.SubjectPos);
-    if (taken < 0)
-        return mpNoMatch;
-    match.SubjectPos += taken;
-    return mpMatch;
+    const char* subject = match.Subject;
+    int count = 0;
+    while (count < element.Maximum && subject[match.SubjectPos] != '\0') {
+        const char* at = subject + match.SubjectPos;
+        for (int i = 0; i < element.TextLength; ++i)
+            if (at[i] != element.Text[i])
+                return count;
+        ++count;
+        if (element.TextLength == 0)
+            return element.Maximum;
+        match.SubjectPos += element.TextLength;
+    }
+    return count;
+}
+
+// Repetitions of a class letter or a set, one subject byte each; the NUL is in no byte set.
+int RepeatByte(const TElement& element, const TMatch& match)
+{
+    const auto* subject = reinterpret_cast<const unsigned char*>(match.Subject);
+    const TByteSet& accepts = *element.Accepts;
+    int pos = match.SubjectPos;
+    const int end = pos + element.Maximum;
+    while (pos < end && accepts.Has(subject[pos]))
+        ++pos;
+    const int count = pos - match.SubjectPos;
+    match.SubjectPos = pos;
+    return count;
 }
 
 // Applies a completed element: as many repetitions as it can take up to its maximum, then its minimum.
@@ -261,18 +348,19 @@ int ApplyElement(TElement& element, TLevel& level, const TMatch& match)
         return mpMaxBelowMin;
     if (element.Maximum == 0)
         return element.Kind == TElementKind::Group ? PassOverGroup(element, match) : ReadOn;
-    int count = 0;
-    while (count < element.Maximum) {
-        const int start = match.SubjectPos;
-        const int result = RepeatOnce(element, match);
-        if (result < 0)
-            return result;
-        if (result == mpNoMatch)
-            break;
-        ++count;
-        // A repetition that took nothing would repeat unchanged up to the maximum: count them at once.
-        if (match.SubjectPos == start)
-            count = element.Maximum;
+    int count;
+    switch (element.Kind) {
+    case TElementKind::Group:
+        count = RepeatGroup(element, match);
+        if (count < 0)
+            return count;
+        break;
+    case TElementKind::Literal:
+        count = RepeatLiteral(element, match);
+        break;
+    default:
+        count = RepeatByte(element, match);
+        break;
     }
     if (count < element.Minimum)
         level.Result = mpNoMatch;
@@ -299,22 +387,25 @@ int MatchPatternAt(const char* subject, const char* pattern, int& GroupDepth, in
     const TMatch match{subject, pattern, GroupDepth, SubjectPos, PatternPos};
     TLevel level{mpMatch, false, SubjectPos, SubjectPos, 0};
     TElement element;
+    element.Reset();
     for (;;) {
         const auto byte = static_cast<unsigned char>(pattern[PatternPos]);
         int status;
         if (InText(element)) {
             status = ReadTextByte(element, byte);
-        } else if (byte == '\0' || byte == ')') {
-            return EndLevel(level, element, byte, match);
-        } else if (byte == '|') {
-            status = NextAlternative(level, element, match);
-            if (status < 0)
-                return status;
-            ++PatternPos;
-            element = TElement{};
-            continue;
         } else {
-            status = ReadElementByte(element, byte, GroupDepth);
+            const TByteRole role = ByteRoles[byte];
+            if (role == TByteRole::End || role == TByteRole::Close)
+                return EndLevel(level, element, byte, match);
+            if (role == TByteRole::Bar) {
+                status = NextAlternative(level, element, match);
+                if (status < 0)
+                    return status;
+                ++PatternPos;
+                element.Reset();
+                continue;
+            }
+            status = ReadElementByte(element, byte, role, GroupDepth);
         }
         if (status < 0)
             return status;
@@ -326,7 +417,7 @@ int MatchPatternAt(const char* subject, const char* pattern, int& GroupDepth, in
             status = ApplyElement(element, level, match);
             if (status < 0)
                 return status;
-            element = TElement{};
+            element.Reset();
         }
     }
 }

@@ -12,6 +12,8 @@ constexpr int kSignificantDigits = 15;
 constexpr int kConversionDigits = 18;
 constexpr std::int64_t kSmallestFixedExponent = -4;
 constexpr std::int64_t kLargestFixedExponent = 14;
+// Whole numbers below this have at most 15 digits: the rounding keeps them and the fixed form writes them.
+constexpr double kFirstExponentFormWhole = 1e15;
 
 // The 18 digits come first; of the digits after the 15th, the 16th alone decides.
 void RoundToFifteenDigits(DecimalDigits& number)
@@ -47,6 +49,21 @@ AnsiString ExponentForm(const DecimalDigits& number)
     return text;
 }
 
+// The whole numbers of an export run, without the exact expansion: the same text as the general path.
+AnsiString WholeNumberText(double value)
+{
+    char text[20];
+    char* first = text + sizeof text;
+    auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = '-';
+    return AnsiString(first, text + sizeof text);
+}
+
 } // namespace
 
 AnsiString FloatToStr(double value)
@@ -57,6 +74,8 @@ AnsiString FloatToStr(double value)
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
+    if (std::fabs(value) < kFirstExponentFormWhole && value == std::trunc(value))
+        return WholeNumberText(value);
     DecimalDigits number = ExactDecimalDigits(value);
     RoundToFifteenDigits(number);
     AnsiString text = value < 0 ? "-" : "";

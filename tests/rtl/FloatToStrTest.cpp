@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -33,7 +34,9 @@ const FormatCase kFormats[] = {
     {"NegativeSmallestExponentOfFixed", -0.000123, "-0.000123"},
     {"NegativeExponentForm", -0.0000123, "-1.23E-5"},
     {"FifteenNines", 999999999999999.0, "999999999999999"},
+    {"NegativeFifteenNines", -999999999999999.0, "-999999999999999"},
     {"TenToThe15", 1e15, "1E15"},
+    {"NegativeTenToThe15", -1e15, "-1E15"},
     {"TenToThe15PlusOne", 1e15 + 1, "1E15"},
     {"TenToThe15PlusFour", 1e15 + 4, "1E15"},
     {"TenToThe15PlusFive", 1e15 + 5, "1.00000000000001E15"},
@@ -68,6 +71,23 @@ TEST(FloatToStrExportRun, WritesTheLinesOfARunFromFifteenNines)
     const char* lines[] = {"999999999999999", "1E15", "1E15", "1E15", "1E15", "1E15", "1.00000000000001E15"};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(FloatToStr(999999999999999.0 + i), lines[i]) << "line " << i;
+}
+
+// Whole numbers below 10^15 have their own quick way to text: it must write what the C library's exact
+// "%.0f" writes, with no separator and no exponent, up to the last one below the exponent form.
+TEST(FloatToStrWholeNumbers, WritesEveryDigitUpToTheExponentForm)
+{
+    SeparatorScope separator(',');
+    std::mt19937_64 random(2024);
+    std::uniform_int_distribution<long long> whole(-999999999999999, 999999999999999);
+    std::vector<double> values = {1, -1, 9, 10, -10, 4294967296.0, 999999999999998.0, -999999999999998.0};
+    for (int sample = 0; sample < 10000; ++sample)
+        values.push_back(static_cast<double>(whole(random)));
+    for (double value : values) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.0f", value);
+        EXPECT_EQ(FloatToStr(value), value == 0 ? "0" : expected) << expected;
+    }
 }
 
 TEST(FloatToStrSeparator, FollowsDecimalSeparator)
