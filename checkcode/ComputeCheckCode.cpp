@@ -21,15 +21,6 @@ constexpr std::array<signed char, 256> MakeCode39Values()
 // The value of each byte in Code39Chars, looked up by the exact byte; NoValue for every other byte.
 constexpr std::array<signed char, 256> Code39Values = MakeCode39Values();
 
-// A NUL would end the prepared text early, so a text holding one is no code.
-bool HoldsNul(const AnsiString& text)
-{
-    for (char byte : text)
-        if (byte == '\0')
-            return true;
-    return false;
-}
-
 // Copies the template, then the code text with its NUL right-aligned over it; returns the prepared length.
 size_t PrepareCode(char* codeBuffer, std::string_view codeTemplate, const AnsiString& text)
 {
@@ -39,15 +30,20 @@ size_t PrepareCode(char* codeBuffer, std::string_view codeTemplate, const AnsiSt
     return offset + text.size();
 }
 
-// GS1 check digit: weights 3 and 1 alternate from the rightmost data digit leftwards.
+// GS1 check digit: weights 3 and 1 alternate from the rightmost data digit leftwards, so the digits are
+// taken in pairs from the right, a weight-3 digit and a weight-1 digit.
 int Gs1CheckDigit(const char* digits, size_t count)
 {
-    int sum = 0;
-    int weight = 3;
-    for (size_t i = count; i-- > 0;) {
-        sum += weight * (digits[i] - '0');
-        weight = 4 - weight;
+    int threes = 0;
+    int ones = 0;
+    size_t i = count;
+    for (; i >= 2; i -= 2) {
+        threes += digits[i - 1] - '0';
+        ones += digits[i - 2] - '0';
     }
+    if (i == 1)
+        threes += digits[0] - '0';
+    const int sum = 3 * threes + ones;
     return (10 - sum % 10) % 10;
 }
 
@@ -86,8 +82,9 @@ AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology)
     if (text.empty())
         return AnsiString();
     const TSymbologyEntry* entry = FindSymbology(symbology);
-    // An over-long text never reaches the buffer.
-    if (entry == nullptr || text.size() > static_cast<size_t>(entry->CodeLength) || HoldsNul(text))
+    // An over-long text never reaches the buffer. A NUL in the text needs no test of its own: it ends the
+    // prepared text early, which no EAN pattern takes, and has no Code 39 value.
+    if (entry == nullptr || text.size() > static_cast<size_t>(entry->CodeLength))
         return InvalidCodeMark;
 
     char CodeBuffer[CodeBufferSize] = {};

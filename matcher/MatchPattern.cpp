@@ -48,12 +48,12 @@ constexpr std::array<TByteRole, 256> MakeByteRoles()
 // Looked up once per pattern byte, in place of a chain of tests.
 constexpr std::array<TByteRole, 256> ByteRoles = MakeByteRoles();
 
-// The subject bytes that one repetition of a class letter or a set accepts; never the NUL.
+// The members of a set, one bit per byte; the NUL is never one.
 struct TByteSet {
-    std::uint64_t Words[4] = {};
+    std::uint64_t Words[4];
 
-    constexpr void Add(unsigned char byte) { Words[byte >> 6] |= std::uint64_t{1} << (byte & 63); }
-    constexpr bool Has(unsigned char byte) const { return (Words[byte >> 6] >> (byte & 63)) & 1; }
+    void Add(unsigned char byte) { Words[byte >> 6] |= std::uint64_t{1} << (byte & 63); }
+    bool Has(unsigned char byte) const { return (Words[byte >> 6] >> (byte & 63)) & 1; }
 };
 
 constexpr bool InClass(unsigned char letter, unsigned char byte)
@@ -75,25 +75,26 @@ constexpr bool InClass(unsigned char letter, unsigned char byte)
     }
 }
 
-constexpr std::array<TByteSet, sizeof ClassLetters - 1> MakeClassSets()
+using TClassTable = std::array<bool, 256>;
+
+constexpr std::array<TClassTable, sizeof ClassLetters - 1> MakeClassTables()
 {
-    std::array<TByteSet, sizeof ClassLetters - 1> sets{};
-    for (std::size_t i = 0; i < sets.size(); ++i)
+    std::array<TClassTable, sizeof ClassLetters - 1> tables{};
+    for (std::size_t i = 0; i < tables.size(); ++i)
         for (int byte = 1; byte < 256; ++byte)
-            if (InClass(static_cast<unsigned char>(ClassLetters[i]), static_cast<unsigned char>(byte)))
-                sets[i].Add(static_cast<unsigned char>(byte));
-    return sets;
+            tables[i][byte] = InClass(static_cast<unsigned char>(ClassLetters[i]), static_cast<unsigned char>(byte));
+    return tables;
 }
 
-// The class tests worked out once, so a repetition costs one bit test.
-constexpr std::array<TByteSet, sizeof ClassLetters - 1> ClassSets = MakeClassSets();
+// The class tests worked out once, so a repetition costs one lookup; no class accepts the NUL.
+constexpr std::array<TClassTable, sizeof ClassLetters - 1> ClassTables = MakeClassTables();
 
-const TByteSet& ClassSet(unsigned char letter)
+const TClassTable& ClassTable(unsigned char letter)
 {
     std::size_t i = 0;
     while (static_cast<unsigned char>(ClassLetters[i]) != letter)
         ++i;
-    return ClassSets[i];
+    return ClassTables[i];
 }
 
 enum class TElementKind { None, ClassLetter, Literal, Set, Group };
@@ -109,7 +110,7 @@ struct TElement {
     int ByteCount;
     int BodyStart;
     int TextLength;
-    const TByteSet* Accepts; // the class letter's bytes, or Members for a set
+    const TClassTable* Class;
     TByteSet Members;
     char Text[MaxTextLength];
 
@@ -199,14 +200,13 @@ int ReadElementByte(TElement& element, unsigned char byte, TByteRole role, int g
     case TByteRole::Bracket:
         element.Kind = TElementKind::Set;
         element.Members = TByteSet{};
-        element.Accepts = &element.Members;
         return ReadOn;
     case TByteRole::Dot:
     case TByteRole::Digit:
         return ReadCount(element, byte);
     case TByteRole::ClassLetter:
         element.Kind = TElementKind::ClassLetter;
-        element.Accepts = &ClassSet(byte);
+        element.Class = &ClassTable(byte);
         return Completed;
     case TByteRole::Open:
         // Chosen: nesting is bounded and a deeper "(" is malformed, so no pattern can exhaust the stack.
@@ -325,18 +325,18 @@ int RepeatLiteral(const TElement& element, const TMatch& match)
     return count;
 }
 
-// Repetitions of a class letter or a set, one subject byte each; the NUL is in no byte set.
-int RepeatByte(const TElement& element, const TMatch& match)
+// Repetitions of a class letter or a set, one subject byte each; the subject's NUL is accepted by none.
+template <class TAccepts>
+int RepeatByte(const TElement& element, const TMatch& match, TAccepts accepts)
 {
     const auto* subject = reinterpret_cast<const unsigned char*>(match.Subject);
-    const TByteSet& accepts = *element.Accepts;
-    int pos = match.SubjectPos;
-    const int end = pos + element.Maximum;
-    while (pos < end && accepts.Has(subject[pos]))
+    const int start = match.SubjectPos;
+    const int end = start + element.Maximum;
+    int pos = start;
+    while (pos < end && accepts(subject[pos]))
         ++pos;
-    const int count = pos - match.SubjectPos;
     match.SubjectPos = pos;
-    return count;
+    return pos - start;
 }
 
 // Applies a completed element: as many repetitions as it can take up to its maximum, then its minimum.
@@ -358,8 +358,11 @@ int ApplyElement(TElement& element, TLevel& level, const TMatch& match)
     case TElementKind::Literal:
         count = RepeatLiteral(element, match);
         break;
+    case TElementKind::Set:
+        count = RepeatByte(element, match, [&element](unsigned char byte) { return element.Members.Has(byte); });
+        break;
     default:
-        count = RepeatByte(element, match);
+        count = RepeatByte(element, match, [&table = *element.Class](unsigned char byte) { return table[byte]; });
         break;
     }
     if (count < element.Minimum)

@@ -74,7 +74,8 @@ AnsiString FloatToStr(double value)
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
-    if (std::fabs(value) < kFirstExponentFormWhole && value == std::trunc(value))
+    // Below 10^15 the conversion to a 64-bit integer is exact for every whole number.
+    if (std::fabs(value) < kFirstExponentFormWhole && static_cast<double>(static_cast<std::int64_t>(value)) == value)
         return WholeNumberText(value);
     DecimalDigits number = ExactDecimalDigits(value);
     RoundToFifteenDigits(number);

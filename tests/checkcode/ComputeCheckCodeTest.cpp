@@ -42,6 +42,9 @@ const CheckCase CommonCases[] = {
     {"CzechLetterAfterDigits_Code39", "AB\x8E", syCode39, "?"}, // ABŽ
     {"EmbeddedNul_EAN13", std::string("12\0" "3", 4), syEAN13, "?"},
     {"EmbeddedNul_Code39", std::string("A\0B", 3), syCode39, "?"},
+    {"LeadingNul_Code39", std::string("\0A", 2), syCode39, "?"},
+    {"TrailingNul_Code39", std::string("AB\0", 3), syCode39, "?"},
+    {"TrailingNul_EAN8", std::string("12\0", 3), syEAN8, "?"},
 };
 INSTANTIATE_TEST_SUITE_P(AllSymbologies, Computes, testing::ValuesIn(CommonCases), RowName);
 
