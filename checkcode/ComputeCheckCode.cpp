@@ -3,7 +3,9 @@
 #include "matcher/MatchPattern.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,19 @@ constexpr std::array<signed char, 256> MakeCode39Values()
 
 // The value of each byte in Code39Chars, looked up by the exact byte; NoValue for every other byte.
 constexpr std::array<signed char, 256> Code39Values = MakeCode39Values();
+
+constexpr std::size_t CodeBufferWords = CodeBufferSize / 8;
+static_assert(CodeBufferWords * 8 + 1 == CodeBufferSize);
+
+// Zeroes the buffer with one store per 8 bytes: the compiler's own block clear of 257 bytes (rep stos)
+// takes longer than all the rest of a computation's set-up.
+template <std::size_t... Word>
+void ZeroCodeBuffer(char* codeBuffer, std::index_sequence<Word...>)
+{
+    constexpr std::uint64_t zero = 0;
+    (std::memcpy(codeBuffer + 8 * Word, &zero, 8), ...);
+    codeBuffer[CodeBufferSize - 1] = '\0';
+}
 
 // Copies the template, then the code text with its NUL right-aligned over it; returns the prepared length.
 size_t PrepareCode(char* codeBuffer, std::string_view codeTemplate, const AnsiString& text)
@@ -87,7 +102,8 @@ AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology)
     if (entry == nullptr || text.size() > static_cast<size_t>(entry->CodeLength))
         return InvalidCodeMark;
 
-    char CodeBuffer[CodeBufferSize] = {};
+    char CodeBuffer[CodeBufferSize];
+    ZeroCodeBuffer(CodeBuffer, std::make_index_sequence<CodeBufferWords>{});
     const size_t length = PrepareCode(CodeBuffer, entry->Template, text);
     TCheckError error = ceNone;
     if (MatchPattern(CodeBuffer, entry->Pattern) == mpNoMatch)

@@ -4,7 +4,10 @@
 #include "platform/rtl/DecimalSeparator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -49,16 +52,35 @@ AnsiString ExponentForm(const DecimalDigits& number)
     return text;
 }
 
+constexpr std::array<char, 200> MakeDigitPairs()
+{
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}
+
+// "00" to "99", so that a whole number is written two digits per division.
+constexpr std::array<char, 200> DigitPairs = MakeDigitPairs();
+
 // The whole numbers of an export run, without the exact expansion: the same text as the general path.
 AnsiString WholeNumberText(double value)
 {
     char text[20];
     char* first = text + sizeof text;
     auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
-    do {
-        *--first = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    for (; magnitude >= 100; magnitude /= 100) {
+        first -= 2;
+        std::memcpy(first, &DigitPairs[2 * (magnitude % 100)], 2);
+    }
+    if (magnitude >= 10) {
+        first -= 2;
+        std::memcpy(first, &DigitPairs[2 * magnitude], 2);
+    } else {
+        *--first = static_cast<char>('0' + magnitude);
+    }
     if (value < 0)
         *--first = '-';
     return AnsiString(first, text + sizeof text);
