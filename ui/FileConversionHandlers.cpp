@@ -1,4 +1,4 @@
+#include "listfiles/ConvertListFile.h"
 #include "ui/Base.h"
 
-// Not built yet: the handlers below do nothing so far.
-void TFormBase::ButtonImpExpClick(TObject*) {}
+void TFormBase::ButtonImpExpClick(TObject*) { ConvertListFile(SelectedSymbology()); }

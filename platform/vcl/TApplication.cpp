@@ -3,6 +3,7 @@
 #include "platform/rtl/WindowsConstants.h"
 #include "platform/vcl/EventGuard.h"
 #include "platform/vcl/ExceptionDisplay.h"
+#include "platform/vcl/KeyboardRouter.h"
 #include "platform/vcl/TForm.h"
 #include "platform/vcl/Win1250.h"
 
@@ -19,6 +20,7 @@ TApplication::TApplication(int& argc, char** argv)
         QApplication::setStyle(style);
     }
     QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
+    qt_->installEventFilter(new KeyboardRouter(qt_.get()));
     // The window's own close (Terminate) ends the loop; a closed message box must not.
     QApplication::setQuitOnLastWindowClosed(false);
 }

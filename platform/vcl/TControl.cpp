@@ -4,9 +4,31 @@
 #include "platform/vcl/TWinControl.h"
 #include "platform/vcl/Win1250.h"
 
-TControl::TControl(TComponent* owner, QWidget* widget) : TComponent(owner), widget_(widget) {}
+namespace {
+
+// The widget's dynamic property that leads back to its control.
+constexpr char ControlProperty[] = "kalvixControl";
+
+}  // namespace
+
+TControl::TControl(TComponent* owner, QWidget* widget) : TComponent(owner), widget_(widget) {
+    widget_->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+}
+
+TControl* TControl::FromWidget(QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        const QVariant control = widget->property(ControlProperty);
+        if (control.isValid()) {
+            return static_cast<TControl*>(control.value<void*>());
+        }
+    }
+    return nullptr;
+}
 
 TControl::~TControl() {
+    if (widget_ != nullptr) {
+        widget_->setProperty(ControlProperty, QVariant());
+    }
     if (parent_ != nullptr) {
         parent_->RemoveControl(this);
     }
@@ -80,6 +102,12 @@ void TControl::SetFont(const TFont& font) {
     }
     font_ = font;
     FontChanged();
+}
+
+void TControl::SetFontColor(TColor color) {
+    TFont font = font_;
+    font.Color = color;
+    SetFont(font);
 }
 
 void TControl::ParentFontChanged(const TFont& font) {

@@ -21,6 +21,8 @@ public:
     ~TControl() override;
 
     QWidget* Widget() const { return widget_; }
+    // The control whose widget is widget or holds it; null for a widget of no control.
+    static TControl* FromWidget(QWidget* widget);
 
     TWinControl* Parent() const { return parent_; }
     virtual void SetParent(TWinControl* parent);
@@ -47,6 +49,8 @@ public:
     // The control's font; ParentFont follows the parent's until a font property is set.
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
+    // Font.Color = color: repaints in the new colour; the same colour does nothing.
+    void SetFontColor(TColor color);
     bool ParentFont() const { return parentFont_; }
 
     TColor Color() const { return color_; }

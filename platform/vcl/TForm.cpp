@@ -40,6 +40,16 @@ TForm::TForm(TComponent* owner, const AnsiString& resourceName) : TWinControl(ow
     Widget()->setAutoFillBackground(true);
     ColorChanged();
     FontChanged();
+    try {
+        ReadResource(resourceName);
+    } catch (...) {
+        // The destructor will not run: the controls read so far go while their parent still stands.
+        DestroyComponents();
+        throw;
+    }
+}
+
+void TForm::ReadResource(const AnsiString& resourceName) {
     const DfmObject root = ParseDfm(LoadFormResource(resourceName));
     ReadObject(*this, root);
     if (!pendingActiveControl_.empty()) {
@@ -51,7 +61,9 @@ TForm::TForm(TComponent* owner, const AnsiString& resourceName) : TWinControl(ow
     }
 }
 
-TForm::~TForm() {
+TForm::~TForm() { DestroyComponents(); }
+
+void TForm::DestroyComponents() {
     // The components go first, while the window that holds their widgets still exists.
     while (!Components().empty()) {
         delete Components().back();
@@ -60,6 +72,8 @@ TForm::~TForm() {
 
 void TForm::ReadObject(TControl& control, const DfmObject& object) {
     control.SetName(object.name);
+    // Tests and screenshots find a widget by its control's name.
+    control.Widget()->setObjectName(ToUnicode(object.name));
     for (const DfmProperty& property : object.properties) {
         if (IsEventProperty(property)) {
             pendingEvents_.push_back({&control, property.name, std::get<DfmIdentifier>(property.value).name});

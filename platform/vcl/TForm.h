@@ -50,7 +50,9 @@ private:
         AnsiString handler;
     };
 
+    void ReadResource(const AnsiString& resourceName);
     void ReadObject(TControl& control, const DfmObject& object);
+    void DestroyComponents();
     void ReadChildren(TWinControl& parent, const DfmObject& object);
     void ApplyClientSize();
 

@@ -50,8 +50,18 @@ std::vector<TWinControl*> TWinControl::TabList() const {
     return list;
 }
 
+std::vector<TWinControl*> TWinControl::TabOrderList() const {
+    std::vector<TWinControl*> list;
+    for (TWinControl* child : TabList()) {
+        list.push_back(child);
+        const std::vector<TWinControl*> inner = child->TabOrderList();
+        list.insert(list.end(), inner.begin(), inner.end());
+    }
+    return list;
+}
+
 TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const {
-    const std::vector<TWinControl*> list = TabList();
+    const std::vector<TWinControl*> list = TabOrderList();
     if (list.empty()) {
         return nullptr;
     }

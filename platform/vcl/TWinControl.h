@@ -24,10 +24,13 @@ public:
 
     // Children that are window controls, sorted by TabOrder.
     std::vector<TWinControl*> TabList() const;
+    // Every window control inside this one, depth first in tab order: each child, then its own.
+    std::vector<TWinControl*> TabOrderList() const;
 
-    // The child after (goForward) or before current in tab order, wrapping round, that can take the
-    // focus; checkTabStop leaves out the children that are no tab stop. Null when there is none
-    // other than current. The arrow keys of a button or a radio button go this way.
+    // The control after (goForward) or before current in TabOrderList, wrapping round, that can take
+    // the focus; checkTabStop leaves out the controls that are no tab stop. Null when there is none
+    // other than current. The arrow keys of a button or a radio button go this way among the
+    // children of their parent, Tab and Shift+Tab through the whole form.
     TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const;
     // Gives the focus to FindNextControl's result, if any.
     void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);

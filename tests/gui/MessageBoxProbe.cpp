@@ -14,7 +14,8 @@ std::vector<SeenMessageBox> RunClosingMessageBoxes(const std::function<void()>& 
         if (box == nullptr || !box->isVisible()) {
             return;
         }
-        seen.push_back({box->text(), box->windowTitle(), box->icon(), static_cast<int>(box->buttons().size())});
+        seen.push_back({box->text(), box->windowTitle(), box->icon(), static_cast<int>(box->buttons().size()),
+                        box->windowModality() == Qt::ApplicationModal});
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         if (ok != nullptr) {
             QTest::mouseClick(ok, Qt::LeftButton);

@@ -12,6 +12,7 @@ struct SeenMessageBox {
     QString caption;
     QMessageBox::Icon icon;
     int buttons;
+    bool applicationModal;  // while it is up, no window of the application takes input
 };
 
 // Runs action and closes every message box it opens from a timer, as a user pressing OK would;

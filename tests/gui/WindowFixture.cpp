@@ -22,3 +22,5 @@ void WindowFixture::TearDown() {
 }
 
 AnsiString WindowFixture::Ansi(const char* utf8) { return ToAnsi(QString::fromUtf8(utf8)); }
+
+TControl* WindowFixture::FocusedControl() { return TControl::FromWidget(QApplication::focusWidget()); }

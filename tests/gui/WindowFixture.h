@@ -16,4 +16,17 @@ protected:
     TFormBase& Form() { return *FormBase; }
     static QWidget* WidgetOf(TControl* control) { return control->Widget(); }
     static AnsiString Ansi(const char* utf8);
+
+    // The window system's window of the form: keys and mouse events sent to it take the road of
+    // real input (focus widget, mouse grab, double-click detection).
+    QWindow* Window() { return FormBase->Widget()->windowHandle(); }
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Window(), key, modifiers);
+    }
+    // The control whose widget has the focus, or null.
+    static TControl* FocusedControl();
+    // A point of a control in the window's coordinates.
+    QPoint InWindow(TControl* control, QPoint local) {
+        return control->Widget()->mapTo(FormBase->Widget(), local);
+    }
 };

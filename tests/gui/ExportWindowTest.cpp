@@ -1,0 +1,98 @@
+#include "tests/gui/ListFilesWindowFixture.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+class ExportWindowTest : public ListFilesWindowFixture {};
+
+struct CountRow {
+    const char* name;
+    const char* count;
+    bool enabled;
+};
+
+void PrintTo(const CountRow& row, std::ostream* out) { *out << row.name; }
+
+class ExportCountTest : public ListFilesWindowFixture, public testing::WithParamInterface<CountRow> {};
+
+}  // namespace
+
+TEST_P(ExportCountTest, CountFieldEnablesTheButtonOnlyForAnIntegerAboveZero) {
+    TypeInto(Form().EditPocet, GetParam().count);
+    EXPECT_EQ(Form().EditPocet->Text(), GetParam().count);
+    EXPECT_EQ(Form().ButtonExport->Enabled(), GetParam().enabled);
+    EXPECT_EQ(CountValid, GetParam().enabled ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExportCountTest,
+                         testing::Values(CountRow{"One", "1", true}, CountRow{"LeadingSpace", " 12", true},
+                                         CountRow{"PlusSign", "+7", true}, CountRow{"Hexadecimal", "$10", true},
+                                         CountRow{"Zero", "0", false}, CountRow{"Negative", "-5", false},
+                                         CountRow{"Empty", "", false}, CountRow{"TrailingSpace", "12 ", false},
+                                         CountRow{"Letters", "abc", false}, CountRow{"SignedHex", "-$5", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExportWindowTest, ClickWritesTheRunFromTheTypedNumber) {
+    TypeInto(Form().EditCode, "123");
+    TypeInto(Form().EditPocet, "3");
+    const auto boxes = Click(Form().ButtonExport);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(ReadFile("Kalvixout.txt"), "0000000001236\r\n0000000001243\r\n0000000001250\r\n");
+}
+
+TEST_F(ExportWindowTest, HexadecimalCountExportsSixteenLines) {
+    TypeInto(Form().EditPocet, "x10");
+    Click(Form().ButtonExport);
+    const std::string file = ReadFile("Kalvixout.txt");
+    EXPECT_EQ(file.size(), 16u * 15u);
+    EXPECT_EQ(file.substr(15 * 15), "0000000000154\r\n");
+}
+
+TEST_F(ExportWindowTest, EmptyCodeFieldDisablesTheButtonUntilACodeIsTyped) {
+    TypeInto(Form().EditCode, "");
+    EXPECT_FALSE(Form().ButtonExport->Enabled());
+    TypeInto(Form().EditCode, "7");
+    EXPECT_TRUE(Form().ButtonExport->Enabled());
+}
+
+struct FailingCodeRow {
+    const char* name;
+    const char* code;
+    const char* shown;
+};
+
+void PrintTo(const FailingCodeRow& row, std::ostream* out) { *out << row.name; }
+
+class ExportFailureTest : public ListFilesWindowFixture, public testing::WithParamInterface<FailingCodeRow> {};
+
+TEST_P(ExportFailureTest, CodeThatIsNoNumberStopsOnTheFirstLineWithTheExceptionDisplay) {
+    WriteFile("Kalvixout.txt", "old");
+    TypeInto(Form().EditCode, GetParam().code);
+    ASSERT_TRUE(Form().ButtonExport->Enabled());
+    const auto boxes = Click(Form().ButtonExport);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(boxes[0].caption, "Qenz Kalvix");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(ReadFile("Kalvixout.txt"), "");
+    // The window works on after OK.
+    TypeInto(Form().EditCode, "5");
+    EXPECT_EQ(Form().EditCodeX->Text(), "0000000000055");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExportFailureTest,
+                         testing::Values(FailingCodeRow{"NotANumber", "12a", "'12a' is not a valid floating point value."},
+                                         FailingCodeRow{"BeyondDouble", "1E400", "Floating point overflow."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExportWindowTest, ReadOnlyOutputShowsOnlyTheCreateMessageAndKeepsTheButtonEnabled) {
+    WriteFile("Kalvixout.txt", "kept");
+    ASSERT_EQ(chmod("Kalvixout.txt", 0444), 0);
+    const auto boxes = Click(Form().ButtonExport);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("Nelze vytvořit výstupní soubor."));
+    EXPECT_EQ(boxes[0].caption, QString::fromUtf8("Zpráva - Kalvix"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(Form().ButtonExport->Enabled());
+}
