@@ -180,6 +180,17 @@ TEST_F(Symbology, ArrowKeysFollowTheGroupBoxsTabOrderPastTheOtherControls) {
     EXPECT_TRUE(Form().RadioButtonCode39->Checked());
 }
 
+TEST_F(Symbology, DownOrRightOnTheFileConversionButtonSelectsCode39) {
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right}) {
+        Click(Form().RadioButtonEAN13);
+        Form().ButtonImpExp->SetFocus();
+        Key(Form().ButtonImpExp, key);
+        EXPECT_TRUE(Form().RadioButtonCode39->Checked());
+        EXPECT_EQ(Result(), "00");
+        EXPECT_TRUE(Code()->Focused());
+    }
+}
+
 TEST_F(Symbology, TheFocusOnTheCheckedButtonRaisesNothing) {
     Type(Code(), "123");
     Form().RadioButtonEAN13->SetFocus();
