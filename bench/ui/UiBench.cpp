@@ -17,6 +17,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -116,6 +117,9 @@ BENCHMARK(BM_SetTextFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 // Prints the usual table, then the typed character against the sum of its two floors (medians).
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so a saved report stays plain text.
+    GoalReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QTextBlock>
+#include <QTextCursor>
+
+#include <cstddef>
 
 namespace {
 
@@ -16,6 +18,18 @@ AnsiString FromDocument(const QTextDocument& document) {
     QString raw = document.toRawText();
     raw.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return ToAnsi(raw);
+}
+
+// Whether the widget would break a line where the box does not: at a CR or LF outside a CR LF.
+bool HasLoneLineBreak(const AnsiString& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        } else if (text[i] == '\r' || text[i] == '\n') {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString ToDocument(const AnsiString& text) {
@@ -104,11 +118,6 @@ const TextLines& TMemo::Model() const {
     return model_;
 }
 
-TextLines& TMemo::EditModel() {
-    Model();
-    return model_;
-}
-
 void TMemo::ModelChanged() {
     if (updateCount_ > 0) {
         widgetStale_ = true;
@@ -126,8 +135,29 @@ void TMemo::ShowModel() {
         memo_->setPlainText(ToDocument(model_.Text()));
     }
     widgetStale_ = false;
-    // The widget is the truth from here on (it breaks lines at a lone CR or LF too).
-    modelStale_ = true;
+    // The widget breaks lines at a lone CR or LF too; then its lines are the truth.
+    modelStale_ = HasLoneLineBreak(model_.Text());
+}
+
+void TMemo::AddLine(const AnsiString& line) {
+    Model();
+    TextLines& model = model_;
+    const std::size_t oldSize = model.Text().size();
+    model.Add(line);
+    if (updateCount_ > 0) {
+        widgetStale_ = true;
+    } else {
+        // Only the new end goes to the widget, so adding line by line costs no more than the lines.
+        const AnsiString added = model.Text().substr(oldSize);
+        const QSignalBlocker blocker(memo_);
+        QTextCursor end(memo_->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(ToDocument(added));
+        modelStale_ = HasLoneLineBreak(added);
+    }
+    if (OnChange) {
+        OnChange(this);
+    }
 }
 
 void TMemo::BeginUpdate() { ++updateCount_; }
