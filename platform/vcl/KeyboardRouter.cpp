@@ -103,8 +103,6 @@ void MoveFocus(TForm& form, bool goForward) {
 
 }  // namespace
 
-TWinControl* KeyboardRouter::AcceleratorTarget(const TForm& form, char key) { return FindAccelerator(form, key); }
-
 bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || delivering_ || !watched->isWidgetType()) {
         return false;
@@ -115,12 +113,13 @@ bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
-    switch (RouteOf(*key)) {
+    const Route route = RouteOf(*key);
+    switch (route) {
     case Route::None:
         return false;
     case Route::Tab:
     case Route::Backtab:
-        MoveFocus(*form, RouteOf(*key) == Route::Tab);
+        MoveFocus(*form, route == Route::Tab);
         return true;
     case Route::Enter:
         Accelerate(FocusedControl());
