@@ -97,7 +97,7 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner, new MemoWidget(this)), line
 }
 
 const TextLines& TMemo::Model() const {
-    if (modelStale_ && updateCount_ == 0) {
+    if (modelStale_) {
         model_.SetText(FromDocument(*memo_->document()));
         modelStale_ = false;
     }
@@ -130,12 +130,7 @@ void TMemo::ShowModel() {
     modelStale_ = true;
 }
 
-void TMemo::BeginUpdate() {
-    if (updateCount_ == 0) {
-        EditModel();
-    }
-    ++updateCount_;
-}
+void TMemo::BeginUpdate() { ++updateCount_; }
 
 void TMemo::EndUpdate() {
     if (updateCount_ == 0) {
@@ -146,15 +141,14 @@ void TMemo::EndUpdate() {
     }
 }
 
-void TMemo::Clear() {
-    EditModel().Clear();
-    ModelChanged();
-}
+void TMemo::Clear() { SetText(AnsiString()); }
 
 AnsiString TMemo::Text() const { return Model().Text(); }
 
 void TMemo::SetText(const AnsiString& text) {
-    EditModel().SetText(text);
+    // The old text is not needed, so it is not read from the widget.
+    model_.SetText(text);
+    modelStale_ = false;
     ModelChanged();
 }
 
