@@ -53,7 +53,13 @@ void Accelerate(TWinControl* target) {
 
 TWinControl* FocusedControl() { return dynamic_cast<TWinControl*>(TControl::FromWidget(QApplication::focusWidget())); }
 
-TForm* FormOf(QWidget* widget) { return dynamic_cast<TForm*>(TControl::FromWidget(widget->window())); }
+// The form whose window holds widget; null in any other window, also in a message box that a form
+// owns.
+TForm* FormOf(QWidget* widget) {
+    QWidget* window = widget->window();
+    auto* form = dynamic_cast<TForm*>(TControl::FromWidget(window));
+    return form != nullptr && form->Widget() == window ? form : nullptr;
+}
 
 // A key goes first to the focus widget and then, unaccepted, up to its parents; it is routed once,
 // at the first of these.
