@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -117,6 +120,28 @@ INSTANTIATE_TEST_SUITE_P(
         FailureRoad{"StandardExceptionToo", true, [](ExceptionOutOfAHandler& t) { t.Click(t.Form().ButtonFail); },
                     "out of range."}),
     [](const testing::TestParamInfo<FailureRoad>& info) { return std::string(info.param.name); });
+
+TEST_F(ThrowingFixture, KeysInTheExceptionDisplayStayInIt) {
+    QTimer user;
+    user.setInterval(10);
+    bool typed = false;
+    QObject::connect(&user, &QTimer::timeout, [&typed] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible() && !typed) {
+            typed = true;
+            QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::AltModifier);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Tab);
+            QTest::keyClick(box->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    user.start();
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(form->ButtonFail));
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(form->counted, 0) << "Alt+C in the box does not press the window's button";
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_TRUE(form->Widget()->isVisible());
+}
 
 TEST_F(WindowFixture, TheProgramsOwnMessageHasItsCaptionOneOkButtonAndNoIcon) {
     const auto seen = RunClosingMessageBoxes([] { ShowProgramMessage(BaseTexts::MsgCannotOpenInput); });
