@@ -2,6 +2,7 @@
 
 #include "platform/vcl/EventGuard.h"
 #include "platform/vcl/KeyDown.h"
+#include "platform/vcl/VirtualKey.h"
 #include "platform/vcl/Win1250.h"
 
 #include <QKeyEvent>
@@ -76,15 +77,8 @@ protected:
             return;
         }
         QPlainTextEdit::keyPressEvent(event);
-        switch (event->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
+        if (IsArrowKey(event->key())) {
             event->accept();
-            break;
-        default:
-            break;
         }
     }
 

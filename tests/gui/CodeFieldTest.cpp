@@ -1,4 +1,4 @@
-#include "tests/gui/MessageBoxProbe.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowInput.h"
 
 #include "ui/BaseTexts.h"
@@ -284,7 +284,7 @@ protected:
         Start(GetParam());
         const AnsiString result = Result();
         const int& changes = CountChanges(Code());
-        const std::vector<SeenMessageBox> boxes = RunClosingMessageBoxes(step);
+        const std::vector<ShownBox> boxes = RunClosingMessageBoxes(step);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Invalid floating point operation.");
         EXPECT_EQ(boxes[0].caption, "Qenz Kalvix");

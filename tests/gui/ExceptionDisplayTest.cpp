@@ -3,7 +3,7 @@
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TForm.h"
 #include "platform/vcl/TLabel.h"
-#include "tests/gui/MessageBoxProbe.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowFixture.h"
 #include "ui/BaseTexts.h"
 
@@ -92,7 +92,7 @@ TEST_P(ExceptionOutOfAHandler, IsShownWithTheStopIconAndTheWindowWorksOn) {
     EXPECT_EQ(seen[0].text, GetParam().shown);
     EXPECT_EQ(seen[0].caption, "Qenz Kalvix");
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(seen[0].buttons, 1);
+    EXPECT_EQ(seen[0].buttons, QMessageBox::Ok);
     EXPECT_TRUE(seen[0].applicationModal);
 
     Click(form->ButtonCount);
@@ -149,7 +149,7 @@ TEST_F(WindowFixture, TheProgramsOwnMessageHasItsCaptionOneOkButtonAndNoIcon) {
     EXPECT_EQ(seen[0].text, QString::fromUtf8("Nelze otevřít vstupní soubor."));
     EXPECT_EQ(seen[0].caption, QString::fromUtf8("Zpráva - Kalvix"));
     EXPECT_EQ(seen[0].icon, QMessageBox::NoIcon);
-    EXPECT_EQ(seen[0].buttons, 1);
+    EXPECT_EQ(seen[0].buttons, QMessageBox::Ok);
     EXPECT_TRUE(seen[0].applicationModal);
     EXPECT_TRUE(WidgetOf(&Form())->isVisible());
 }
