@@ -53,7 +53,13 @@ void Accelerate(TWinControl* target) {
 
 TWinControl* FocusedControl() { return dynamic_cast<TWinControl*>(TControl::FromWidget(QApplication::focusWidget())); }
 
-TForm* FormOf(QWidget* widget) { return dynamic_cast<TForm*>(TControl::FromWidget(widget->window())); }
+// The form whose window holds widget; null in any other window, also in a message box that a form
+// owns.
+TForm* FormOf(QWidget* widget) {
+    QWidget* window = widget->window();
+    auto* form = dynamic_cast<TForm*>(TControl::FromWidget(window));
+    return form != nullptr && form->Widget() == window ? form : nullptr;
+}
 
 // A key goes first to the focus widget and then, unaccepted, up to its parents; it is routed once,
 // at the first of these.
@@ -103,8 +109,6 @@ void MoveFocus(TForm& form, bool goForward) {
 
 }  // namespace
 
-TWinControl* KeyboardRouter::AcceleratorTarget(const TForm& form, char key) { return FindAccelerator(form, key); }
-
 bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || delivering_ || !watched->isWidgetType()) {
         return false;
@@ -115,12 +119,13 @@ bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
-    switch (RouteOf(*key)) {
+    const Route route = RouteOf(*key);
+    switch (route) {
     case Route::None:
         return false;
     case Route::Tab:
     case Route::Backtab:
-        MoveFocus(*form, RouteOf(*key) == Route::Tab);
+        MoveFocus(*form, route == Route::Tab);
         return true;
     case Route::Enter:
         Accelerate(FocusedControl());

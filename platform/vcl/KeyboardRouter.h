@@ -2,9 +2,6 @@
 
 #include <QObject>
 
-class TForm;
-class TWinControl;
-
 // The class library's keyboard handling of a form, which Qt would do its own way: an application
 // event filter that sees every key before the widget with the focus does.
 // - Alt+letter presses the form's first control, depth first in stored order, whose caption marks
@@ -17,9 +14,6 @@ class TWinControl;
 class KeyboardRouter : public QObject {
 public:
     using QObject::QObject;
-
-    // The control that Alt+key would reach in form, or null.
-    static TWinControl* AcceleratorTarget(const TForm& form, char key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "platform/vcl/EventGuard.h"
 #include "platform/vcl/KeyDown.h"
+#include "platform/vcl/VirtualKey.h"
 #include "platform/vcl/Win1250.h"
 
 #include <QAction>
@@ -108,15 +109,8 @@ protected:
         }
         QLineEdit::keyPressEvent(event);
         // The box wants the arrow keys: they never move the focus as they do on a button.
-        switch (event->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
+        if (IsArrowKey(event->key())) {
             event->accept();
-            break;
-        default:
-            break;
         }
     }
 

@@ -2,12 +2,15 @@
 
 #include "platform/vcl/EventGuard.h"
 #include "platform/vcl/KeyDown.h"
+#include "platform/vcl/VirtualKey.h"
 #include "platform/vcl/Win1250.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QTextBlock>
+#include <QTextCursor>
+
+#include <cstddef>
 
 namespace {
 
@@ -16,6 +19,18 @@ AnsiString FromDocument(const QTextDocument& document) {
     QString raw = document.toRawText();
     raw.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return ToAnsi(raw);
+}
+
+// Whether the widget would break a line where the box does not: at a CR or LF outside a CR LF.
+bool HasLoneLineBreak(const AnsiString& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        } else if (text[i] == '\r' || text[i] == '\n') {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString ToDocument(const AnsiString& text) {
@@ -62,15 +77,8 @@ protected:
             return;
         }
         QPlainTextEdit::keyPressEvent(event);
-        switch (event->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
+        if (IsArrowKey(event->key())) {
             event->accept();
-            break;
-        default:
-            break;
         }
     }
 
@@ -97,15 +105,10 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner, new MemoWidget(this)), line
 }
 
 const TextLines& TMemo::Model() const {
-    if (modelStale_ && updateCount_ == 0) {
+    if (modelStale_) {
         model_.SetText(FromDocument(*memo_->document()));
         modelStale_ = false;
     }
-    return model_;
-}
-
-TextLines& TMemo::EditModel() {
-    Model();
     return model_;
 }
 
@@ -126,16 +129,32 @@ void TMemo::ShowModel() {
         memo_->setPlainText(ToDocument(model_.Text()));
     }
     widgetStale_ = false;
-    // The widget is the truth from here on (it breaks lines at a lone CR or LF too).
-    modelStale_ = true;
+    // The widget breaks lines at a lone CR or LF too; then its lines are the truth.
+    modelStale_ = HasLoneLineBreak(model_.Text());
 }
 
-void TMemo::BeginUpdate() {
-    if (updateCount_ == 0) {
-        EditModel();
+void TMemo::AddLine(const AnsiString& line) {
+    Model();
+    TextLines& model = model_;
+    const std::size_t oldSize = model.Text().size();
+    model.Add(line);
+    if (updateCount_ > 0) {
+        widgetStale_ = true;
+    } else {
+        // Only the new end goes to the widget, so adding line by line costs no more than the lines.
+        const AnsiString added = model.Text().substr(oldSize);
+        const QSignalBlocker blocker(memo_);
+        QTextCursor end(memo_->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(ToDocument(added));
+        modelStale_ = HasLoneLineBreak(added);
     }
-    ++updateCount_;
+    if (OnChange) {
+        OnChange(this);
+    }
 }
+
+void TMemo::BeginUpdate() { ++updateCount_; }
 
 void TMemo::EndUpdate() {
     if (updateCount_ == 0) {
@@ -146,15 +165,14 @@ void TMemo::EndUpdate() {
     }
 }
 
-void TMemo::Clear() {
-    EditModel().Clear();
-    ModelChanged();
-}
+void TMemo::Clear() { SetText(AnsiString()); }
 
 AnsiString TMemo::Text() const { return Model().Text(); }
 
 void TMemo::SetText(const AnsiString& text) {
-    EditModel().SetText(text);
+    // The old text is not needed, so it is not read from the widget.
+    model_.SetText(text);
+    modelStale_ = false;
     ModelChanged();
 }
 

@@ -7,8 +7,9 @@
 class MemoWidget;
 
 // A multi-line edit box: its lines (Lines) are separated by CR LF and pass through Windows-1250
-// at the widget. It never wraps a line; ScrollBars ssBoth shows both scroll bars. OnChange runs
-// after every change of the text, by the user or by the program.
+// at the widget. A box with a horizontal scroll bar does not wrap its lines. OnChange runs after
+// every change of the text, by the user or by the program. The widget breaks a line at a lone CR
+// or LF that the program writes as well, and Lines then follow the widget.
 class TMemo : public TWinControl {
 public:
     explicit TMemo(TComponent* owner);
@@ -34,9 +35,9 @@ private:
     // The text as the program sees it: read from the widget after the user changed it, or the
     // program's own text while an update holds the widget back.
     const TextLines& Model() const;
-    TextLines& EditModel();
     // The program changed the model: show it (or leave that to EndUpdate), then OnChange.
     void ModelChanged();
+    void AddLine(const AnsiString& line);
     void ShowModel();
     void BeginUpdate();
     void EndUpdate();

@@ -15,10 +15,7 @@ AnsiString TStrings::Strings(int index) const {
     return model.Line(index);
 }
 
-void TStrings::Add(const AnsiString& line) {
-    memo_.EditModel().Add(line);
-    memo_.ModelChanged();
-}
+void TStrings::Add(const AnsiString& line) { memo_.AddLine(line); }
 
 void TStrings::Clear() { memo_.Clear(); }
 

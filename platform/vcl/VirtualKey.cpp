@@ -103,3 +103,7 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers) {
     if ((modifiers & Qt::ControlModifier) != 0) shift << TShiftFlag::ssCtrl;
     return shift;
 }
+
+bool IsArrowKey(int qtKey) {
+    return qtKey == Qt::Key_Up || qtKey == Qt::Key_Down || qtKey == Qt::Key_Left || qtKey == Qt::Key_Right;
+}

@@ -13,3 +13,6 @@ Word VirtualKeyCode(const QKeyEvent& event);
 
 // Shift, Ctrl and Alt of an event's modifiers.
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
+
+// Up, Down, Left or Right: the keys an edit box keeps for its caret, where a button would move the focus.
+bool IsArrowKey(int qtKey);

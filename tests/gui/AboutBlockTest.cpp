@@ -3,7 +3,7 @@
 #include "platform/vcl/DfmParser.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Win1250.h"
-#include "tests/gui/MessageBoxProbe.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowFixture.h"
 #include "tests/support/RecordingProgram.h"
 #include "ui/WebAddress.h"

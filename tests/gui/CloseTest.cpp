@@ -1,5 +1,5 @@
 #include "platform/vcl/TApplication.h"
-#include "tests/gui/MessageBoxProbe.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowFixture.h"
 
 #include <filesystem>

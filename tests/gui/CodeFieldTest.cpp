@@ -1,9 +1,10 @@
-#include "tests/gui/MessageBoxProbe.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowInput.h"
 
 #include "ui/BaseTexts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 
 #include <string>
@@ -182,6 +183,46 @@ TEST_F(CodeField, TheEmptyFieldKeepsTheExportDisabledWhateverTheCount) {
     EXPECT_FALSE(Form().ButtonExport->Enabled());
 }
 
+TEST_F(CodeField, LettersOutsideTheCodesGiveAQuestionMark) {
+    Type(Code(), "\xC4\x8D" "1");  // "č1"
+    EXPECT_EQ(Code()->Text(), "\xE8" "1");
+    EXPECT_EQ(Result(), "?");
+    Key(Code(), Qt::Key_A, Qt::ControlModifier);
+    Type(Code(), "\xE2\x88\x9E");  // "∞", not in the code page
+    EXPECT_EQ(Code()->Text(), "?");
+    EXPECT_EQ(Result(), "?");
+    Click(Form().RadioButtonCode39);
+    Type(Code(), "\xC3\xA1");  // "á"
+    EXPECT_EQ(Result(), "?");
+}
+
+// A paste gives the clipboard's first line, cut to what the maximum length leaves room for.
+TEST_F(CodeField, PastesAreCutToTheMaximumLength) {
+    const auto paste = [this](const QString& text) {
+        Key(Code(), Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(text);
+        Key(Code(), Qt::Key_V, Qt::ControlModifier);
+    };
+    paste(QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(Code()->Text(), "123456789012");
+    EXPECT_EQ(Result(), "1234567890128");
+    QString block;
+    for (int i = 0; i < 100000; ++i) {
+        block += QStringLiteral("400638133393\r\n");
+    }
+    paste(block);
+    EXPECT_EQ(Code()->Text(), "400638133393");
+    EXPECT_EQ(Result(), "4006381333931");
+    paste(QString(1 << 20, QChar('9')));
+    EXPECT_EQ(Code()->Text(), "999999999999");
+    paste(QStringLiteral("\t1\x01"));
+    EXPECT_EQ(Code()->Text(), "\t1\x01");
+    EXPECT_EQ(Result(), "?");
+    Click(Form().RadioButtonEAN8);
+    paste(QStringLiteral("87654321"));
+    EXPECT_EQ(Code()->Text(), "8765432");
+}
+
 TEST_F(CodeField, TheUpArrowStopsAfter10000MoreUpClicksButTheUpKeyNever) {
     for (int i = 0; i < 10000; ++i) {
         ClickUpArrow();
@@ -243,7 +284,7 @@ protected:
         Start(GetParam());
         const AnsiString result = Result();
         const int& changes = CountChanges(Code());
-        const std::vector<SeenMessageBox> boxes = RunClosingMessageBoxes(step);
+        const std::vector<ShownBox> boxes = RunClosingMessageBoxes(step);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Invalid floating point operation.");
         EXPECT_EQ(boxes[0].caption, "Qenz Kalvix");

@@ -1,7 +1,7 @@
 #include "platform/rtl/WindowsConstants.h"
 #include "platform/vcl/TApplication.h"
 #include "platform/vcl/WinMain.h"
-#include "tests/gui/MessageBoxProbe.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "ui/Base.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,16 @@
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TForm.h"
 #include "platform/vcl/TLabel.h"
-#include "tests/gui/MessageBoxProbe.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowFixture.h"
 #include "ui/BaseTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -89,7 +92,7 @@ TEST_P(ExceptionOutOfAHandler, IsShownWithTheStopIconAndTheWindowWorksOn) {
     EXPECT_EQ(seen[0].text, GetParam().shown);
     EXPECT_EQ(seen[0].caption, "Qenz Kalvix");
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(seen[0].buttons, 1);
+    EXPECT_EQ(seen[0].buttons, QMessageBox::Ok);
     EXPECT_TRUE(seen[0].applicationModal);
 
     Click(form->ButtonCount);
@@ -118,13 +121,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "out of range."}),
     [](const testing::TestParamInfo<FailureRoad>& info) { return std::string(info.param.name); });
 
+TEST_F(ThrowingFixture, KeysInTheExceptionDisplayStayInIt) {
+    QTimer user;
+    user.setInterval(10);
+    bool typed = false;
+    QObject::connect(&user, &QTimer::timeout, [&typed] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible() && !typed) {
+            typed = true;
+            QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::AltModifier);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Tab);
+            QTest::keyClick(box->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    user.start();
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(form->ButtonFail));
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(form->counted, 0) << "Alt+C in the box does not press the window's button";
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_TRUE(form->Widget()->isVisible());
+}
+
 TEST_F(WindowFixture, TheProgramsOwnMessageHasItsCaptionOneOkButtonAndNoIcon) {
     const auto seen = RunClosingMessageBoxes([] { ShowProgramMessage(BaseTexts::MsgCannotOpenInput); });
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, QString::fromUtf8("Nelze otevřít vstupní soubor."));
     EXPECT_EQ(seen[0].caption, QString::fromUtf8("Zpráva - Kalvix"));
     EXPECT_EQ(seen[0].icon, QMessageBox::NoIcon);
-    EXPECT_EQ(seen[0].buttons, 1);
+    EXPECT_EQ(seen[0].buttons, QMessageBox::Ok);
     EXPECT_TRUE(seen[0].applicationModal);
     EXPECT_TRUE(WidgetOf(&Form())->isVisible());
 }

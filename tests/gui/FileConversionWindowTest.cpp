@@ -26,7 +26,7 @@ TEST_F(FileConversionWindowTest, MissingInputShowsItsMessageAndLeavesTheOutputAl
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("Nelze otevřít vstupní soubor."));
     EXPECT_EQ(boxes[0].caption, ProgramCaption);
     EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
-    EXPECT_EQ(boxes[0].buttons, 1);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
     EXPECT_EQ(ReadFile("Kalvixout.txt"), "old bytes");
 }
 

@@ -45,6 +45,6 @@ void ListFilesWindowFixture::TypeInto(TControl* field, const char* text) {
     }
 }
 
-std::vector<SeenMessageBox> ListFilesWindowFixture::Click(TControl* button) {
+std::vector<ShownBox> ListFilesWindowFixture::Click(TControl* button) {
     return RunClosingMessageBoxes([button] { QTest::mouseClick(WidgetOf(button), Qt::LeftButton); });
 }

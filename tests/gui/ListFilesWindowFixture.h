@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/gui/MessageBoxProbe.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowFixture.h"
 
 #include <filesystem>
@@ -18,7 +18,7 @@ protected:
     // Replaces a field's whole text as a user would: select all, then type.
     static void TypeInto(TControl* field, const char* text);
     // Clicks a button with the mouse and closes every message box the click opens.
-    static std::vector<SeenMessageBox> Click(TControl* button);
+    static std::vector<ShownBox> Click(TControl* button);
 
 private:
     std::filesystem::path previous_;

@@ -36,6 +36,7 @@ TEST_F(WindowFixture, FirstDisplayShowsTheCheckCodeOfZeroWithTheFocusInTheCodeFi
     EXPECT_EQ(Form().EditCode->Text(), "0");
     EXPECT_EQ(Form().EditPocet->Text(), "1");
     EXPECT_EQ(FocusedControl(), Form().EditCode);
+    EXPECT_EQ(static_cast<QLineEdit*>(WidgetOf(Form().EditCode))->selectedText(), "0") << "the first key replaces it";
     EXPECT_EQ(Form().ActiveControl(), Form().EditCode);
     EXPECT_TRUE(Form().ButtonExport->Enabled());
     EXPECT_TRUE(Form().RadioButtonEAN13->Checked());

@@ -13,8 +13,19 @@ protected:
     static void Key(TControl* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(control->Widget(), key, modifiers);
     }
-    // Keys typed as their UTF-8 text says.
-    static void Type(TControl* control, const char* utf8) { QTest::keyClicks(control->Widget(), QString::fromUtf8(utf8)); }
+    // Keys typed as their UTF-8 text says; a letter beyond ASCII comes as a key of its own text.
+    static void Type(TControl* control, const char* utf8) {
+        const QString text = QString::fromUtf8(utf8);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].unicode() < 0x80) {
+                QTest::keyClick(control->Widget(), text[i].toLatin1());
+            } else {
+                const qsizetype length = text[i].isHighSurrogate() ? 2 : 1;
+                QTest::sendKeyEvent(QTest::Click, control->Widget(), Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+                i += length - 1;
+            }
+        }
+    }
 
     // From now on counts the runs of the field's OnChange handler, which still runs (one field
     // per case).

@@ -1,7 +1,7 @@
 #include "listfiles/ConvertListFile.h"
 
 #include "tests/listfiles/FileSizeLimit.h"
-#include "tests/listfiles/MessageBoxCatcher.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/listfiles/TempCurrentDirectory.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "tests/listfiles/FileSizeLimit.h"
-#include "tests/listfiles/MessageBoxCatcher.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/listfiles/TempCurrentDirectory.h"
 #include "tests/rtl/NumberTesting.h"
 

@@ -88,6 +88,20 @@ TEST_F(MemoBox, AddAndClearShowCrLfLinesAndRunOnChange) {
     EXPECT_EQ(changes, 4);
 }
 
+TEST_F(MemoBox, AddingToTypedLinesEndsTheLastOneFirst) {
+    Type("12");
+    memo->Lines()->Add("3");
+    EXPECT_EQ(memo->Text(), "12\r\n3\r\n");
+    EXPECT_EQ(Plain()->toPlainText(), "12\n3\n");
+}
+
+TEST_F(MemoBox, ALoneLineBreakOfTheProgramBreaksTheLineInTheWidgetAndInLines) {
+    memo->SetText("a\nb\r\n");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "b"}));
+    memo->Lines()->Add("c\rd");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
 TEST_F(MemoBox, AnUpdateHoldsTheWidgetBackUntilItEnds) {
     Type("old");
     {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 // What a message box showed.
@@ -14,6 +15,7 @@ struct ShownBox {
     QString caption;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
+    bool applicationModal;  // while it is up, no window of the application takes input
 };
 
 // While it lives, reads every message box that comes up and presses its OK button. A timer does it, as
@@ -33,6 +35,9 @@ private:
     QTimer timer;
     std::vector<ShownBox> shown;
 };
+
+// Runs action, closing every message box it opens as a user pressing OK would; returns what they showed.
+std::vector<ShownBox> RunClosingMessageBoxes(const std::function<void()>& action);
 
 // Exactly one box was shown, and it is one of the program's own messages: this text (UTF-8), the caption
 // "Zpráva - Kalvix", one OK button, no icon.

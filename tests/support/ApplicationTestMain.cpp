@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
-// The application object for the message boxes, made only when tests run: listing them needs no display.
+// The class library has one application object per process; the tests share it. It is made only when
+// tests run, so listing them needs no display.
 class ApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -31,6 +33,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
     return RUN_ALL_TESTS();
