@@ -89,13 +89,16 @@ constexpr std::array<TClassTable, sizeof ClassLetters - 1> MakeClassTables()
 // The class tests worked out once, so a repetition costs one lookup; no class accepts the NUL.
 constexpr std::array<TClassTable, sizeof ClassLetters - 1> ClassTables = MakeClassTables();
 
-const TClassTable& ClassTable(unsigned char letter)
+constexpr std::array<unsigned char, 256> MakeClassIndexes()
 {
-    std::size_t i = 0;
-    while (static_cast<unsigned char>(ClassLetters[i]) != letter)
-        ++i;
-    return ClassTables[i];
+    std::array<unsigned char, 256> indexes{};
+    for (std::size_t i = 0; ClassLetters[i] != '\0'; ++i)
+        indexes[static_cast<unsigned char>(ClassLetters[i])] = static_cast<unsigned char>(i);
+    return indexes;
 }
+
+// Where each class letter's table stands in ClassTables.
+constexpr std::array<unsigned char, 256> ClassIndexes = MakeClassIndexes();
 
 enum class TElementKind { None, ClassLetter, Literal, Set, Group };
 
@@ -206,7 +209,7 @@ int ReadElementByte(TElement& element, unsigned char byte, TByteRole role, int g
         return ReadCount(element, byte);
     case TByteRole::ClassLetter:
         element.Kind = TElementKind::ClassLetter;
-        element.Class = &ClassTable(byte);
+        element.Class = &ClassTables[ClassIndexes[byte]];
         return Completed;
     case TByteRole::Open:
         // Chosen: nesting is bounded and a deeper "(" is malformed, so no pattern can exhaust the stack.
