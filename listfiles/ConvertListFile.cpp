@@ -6,6 +6,8 @@
 #include "platform/rtl/LowLevelIO.h"
 #include "ui/BaseTexts.h"
 
+#include <algorithm>
+
 namespace {
 
 // False when the output stopped taking lines. A read that fails ends the list as its end would.
@@ -16,7 +18,11 @@ bool ConvertLines(int input, int output, TSymbology symbology)
     while (ReadTextLine(input, line, LineBufferSize) >= 0) {
         // The code text ends at the first NUL, so a shorter line is not changed by the cut.
         line[cut] = '\0';
-        if (!WriteOutputLine(output, ComputeCheckCode(line, symbology)))
+        // Looked for byte by byte: the line's bytes were just stored one at a time, and strlen's wide reads
+        // of them would wait for those stores.
+        const char* codeText = line;
+        const char* codeEnd = std::find(codeText, codeText + cut, '\0');
+        if (!WriteOutputLine(output, ComputeCheckCode(AnsiString(codeText, codeEnd), symbology)))
             return false;
     }
     return true;
