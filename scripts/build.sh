@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or the folder named by BUILD_DIR), passing extra arguments to CMake.
+# Configures and builds into build/ (or the folder named by BUILD_DIR), passing extra arguments to CMake;
+# BUILD_TARGET names one target to build instead of all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" "$@"
-cmake --build "$build_dir" -j"$(nproc)"
+cmake --build "$build_dir" -j"$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
