@@ -66,24 +66,26 @@ constexpr std::array<char, 200> MakeDigitPairs()
 constexpr std::array<char, 200> DigitPairs = MakeDigitPairs();
 
 // The whole numbers of an export run, without the exact expansion: the same text as the general path.
+// The digits go straight into the text, which starts as all "-" so that a sign is already in place.
 AnsiString WholeNumberText(double value)
 {
-    char text[20];
-    char* first = text + sizeof text;
     auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
+    std::size_t digits = 1;
+    for (std::uint64_t power = 10; magnitude >= power; power *= 10)
+        ++digits;
+    AnsiString text(digits + (value < 0 ? 1 : 0), '-');
+    char* last = text.data() + text.size();
     for (; magnitude >= 100; magnitude /= 100) {
-        first -= 2;
-        std::memcpy(first, &DigitPairs[2 * (magnitude % 100)], 2);
+        last -= 2;
+        std::memcpy(last, &DigitPairs[2 * (magnitude % 100)], 2);
     }
     if (magnitude >= 10) {
-        first -= 2;
-        std::memcpy(first, &DigitPairs[2 * magnitude], 2);
+        last -= 2;
+        std::memcpy(last, &DigitPairs[2 * magnitude], 2);
     } else {
-        *--first = static_cast<char>('0' + magnitude);
+        *--last = static_cast<char>('0' + magnitude);
     }
-    if (value < 0)
-        *--first = '-';
-    return AnsiString(first, text + sizeof text);
+    return text;
 }
 
 } // namespace
