@@ -23,4 +23,3 @@ void TButton::CaptionChanged() {
     button_->setShortcut(QKeySequence());
 }
 
-void TButton::SetProperty(const DfmProperty& property) { TWinControl::SetProperty(property); }

@@ -12,8 +12,6 @@ public:
     // Presses the button as a click would: nothing while it is disabled.
     void Click();
 
-    void SetProperty(const DfmProperty& property) override;
-
 protected:
     void CaptionChanged() override;
 
