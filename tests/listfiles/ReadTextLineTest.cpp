@@ -43,6 +43,9 @@ TEST_P(ReadTextLineTest, ReturnsEachLineThenMinusOne)
             int stored = result < 0 ? 0 : result;
             EXPECT_EQ(std::string(buffer.data(), stored), row.lines[i].stored);
             EXPECT_EQ(buffer[stored], '\0');
+            EXPECT_EQ(std::string(buffer.begin() + stored + 1, buffer.end()),
+                      std::string(buffer.size() - stored - 1, 'Z'))
+                << "a byte behind the NUL was written";
         }
     }
     EXPECT_EQ(rtl::close(file), 0);

@@ -220,6 +220,41 @@ TEST_F(LowLevelIOTest, WriteAfterReadLandsAtTheReadPosition)
     EXPECT_EQ(ReadWhole(dir / "rw"), "hJllo world");
 }
 
+TEST_F(LowLevelIOTest, ReadAndWriteTakeTurnsAtOnePosition)
+{
+    WriteWhole(dir / "rw", "hello world");
+    int file = rtl::open(Path("rw").c_str(), rtl::OpenReadWrite);
+    ASSERT_GE(file, 0);
+    char byte;
+    ASSERT_EQ(rtl::write(file, "HE", 2), 2);
+    ASSERT_EQ(rtl::read(file, &byte, 1), 1);
+    EXPECT_EQ(byte, 'l');
+    ASSERT_EQ(rtl::write(file, "L", 1), 1);
+    ASSERT_EQ(rtl::write(file, "O", 1), 1);
+    ASSERT_EQ(rtl::read(file, &byte, 1), 1);
+    EXPECT_EQ(byte, ' ');
+    EXPECT_EQ(rtl::close(file), 0);
+    EXPECT_EQ(ReadWhole(dir / "rw"), "HElLO world");
+}
+
+// Short writes gather in the buffer, long ones go straight to the file: the bytes keep their order.
+TEST_F(LowLevelIOTest, WritesOfEverySizeKeepTheirOrder)
+{
+    std::string name = Path("sizes.bin");
+    int file = rtl::open(name.c_str(), rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate);
+    ASSERT_GE(file, 0);
+    std::string expected;
+    char next = 'a';
+    for (unsigned size : {1u, 15u, 0u, 65'535u, 1u, 65'536u, 2u, 200'000u, 65'520u, 15u, 15u, 3u}) {
+        std::string piece(size, next);
+        next = next == 'z' ? 'a' : static_cast<char>(next + 1);
+        ASSERT_EQ(rtl::write(file, piece.data(), size), static_cast<int>(size));
+        expected += piece;
+    }
+    ASSERT_EQ(rtl::close(file), 0);
+    EXPECT_EQ(ReadWhole(name), expected);
+}
+
 TEST(LowLevelIOFailure, ShortWriteToFullDiskFailsAtTheLatestAtClose)
 {
     int file = rtl::open("/dev/full", rtl::OpenReadWrite);
