@@ -1,4 +1,6 @@
 #include "platform/rtl/LowLevelIO.h"
+#include "tests/support/NamedRow.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -44,21 +46,9 @@ long ReadSystemCalls()
 
 class LowLevelIOTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "kalvix-io-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override
-    {
-        for (auto& entry : fs::recursive_directory_iterator(dir))
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
     std::string Path(const char* name) const { return (dir / name).string(); }
 
-    fs::path dir;
+    TemporaryDirectory dir;
 };
 
 std::string AllBytesTwice()
@@ -110,14 +100,11 @@ TEST_F(LowLevelIOTest, ReadsLongerThanTheBufferComeWhole)
     EXPECT_EQ(rtl::close(file), 0);
 }
 
-struct Refusal {
-    const char* name;
+struct Refusal : NamedRow {
     const char* setup;  // "read-only", "directory" or "missing"
     int flags;
     int error;
 };
-
-void PrintTo(const Refusal& row, std::ostream* out) { *out << row.name; }
 
 class OpenRefusalTest : public LowLevelIOTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -152,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DirectoryForCreating", "directory", rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate,
                 EACCES},
         Refusal{"MissingFileForReading", "missing", rtl::OpenRead, ENOENT}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(LowLevelIOTest, ReadOnlyFileOpensForReading)
 {
