@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace std::string_literals;
@@ -90,7 +91,7 @@ TEST_F(ConvertTest, ReadOnlyInputIsOnlyRead)
 }
 
 struct Refusal : NamedRow {
-    const char* input;   // "missing", "directory" or "file"
+    const char* input;   // "missing", "directory", "fifo", "link to /dev/zero" or "file"
     const char* output;  // "old", "read-only" or "directory"
     const char* message;
 };
@@ -108,6 +109,11 @@ TEST_P(RefusalTest, ShowsItsMessageAndLeavesTheOutputAsItWas)
         WriteFile(Input, "123\r\n");
     if (input == "directory")
         std::filesystem::create_directory(Input);
+    if (input == "fifo") {
+        ASSERT_EQ(mkfifo(Input, 0644), 0);
+    }
+    if (input == "link to /dev/zero")
+        std::filesystem::create_symlink("/dev/zero", Input);
     if (output == "directory") {
         std::filesystem::create_directory(Output);
     } else {
@@ -126,6 +132,10 @@ TEST_P(RefusalTest, ShowsItsMessageAndLeavesTheOutputAsItWas)
 INSTANTIATE_TEST_SUITE_P(Rows, RefusalTest,
                          ::testing::Values(Refusal{"MissingInput", "missing", "old", CannotOpenInput},
                                            Refusal{"DirectoryAsInput", "directory", "old", CannotOpenInput},
+                                           // No writer: opening it would wait for one.
+                                           Refusal{"FifoAsInput", "fifo", "old", CannotOpenInput},
+                                           Refusal{"EndlessDeviceAsInput", "link to /dev/zero", "old",
+                                                   CannotOpenInput},
                                            Refusal{"ReadOnlyOutput", "file", "read-only", CannotCreateOutput},
                                            Refusal{"DirectoryAsOutput", "file", "directory", CannotCreateOutput}),
                          RowName);

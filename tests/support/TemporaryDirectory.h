@@ -21,9 +21,12 @@ public:
     }
     ~TemporaryDirectory() {
         std::error_code ignored;
+        // A link's permissions would be its target's, which may be anywhere.
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
+            if (!entry.is_symlink(ignored)) {
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add, ignored);
+            }
         }
         std::filesystem::remove_all(path_, ignored);
     }
@@ -32,15 +35,6 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
-
-    // A file's whole contents, byte for byte, by its name in the directory.
-    void WriteFile(const std::filesystem::path& name, const std::string& bytes) const {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-    }
-    std::string ReadFile(const std::filesystem::path& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
 
 private:
     std::filesystem::path path_;
@@ -54,6 +48,15 @@ public:
         std::filesystem::current_path(Path());
     }
     ~TemporaryCurrentDirectory() { std::filesystem::current_path(previous_); }
+
+    // A file's whole contents, byte for byte; a name without a directory is in the current one.
+    static void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    static std::string ReadFile(const std::filesystem::path& name) {
+        std::ifstream in(name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
 private:
     std::filesystem::path previous_;
