@@ -19,7 +19,7 @@ void PrintTo(const AcceptedCase& row, std::ostream* out)
     *out << row.name;
 }
 
-const AcceptedCase kAccepted[] = {
+const AcceptedCase Accepted[] = {
     {"Decimal", "12", 12},
     {"LeadingSpace", " 12", 12},
     {"LeadingSpaces", "   12", 12},
@@ -52,7 +52,7 @@ TEST_P(StrToIntAccepts, ReadsTheValue)
     EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts, ::testing::ValuesIn(kAccepted),
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts, ::testing::ValuesIn(Accepted),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -65,7 +65,7 @@ void PrintTo(const RefusedCase& row, std::ostream* out)
     *out << row.name;
 }
 
-const RefusedCase kRefused[] = {
+const RefusedCase Refused[] = {
     {"Empty", ""},
     {"Space", " "},
     {"TrailingSpace", "12 "},
@@ -103,7 +103,7 @@ TEST_P(StrToIntRefuses, RaisesConvertErrorNamingTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefuses, ::testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefuses, ::testing::ValuesIn(Refused),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
