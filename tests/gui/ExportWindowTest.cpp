@@ -1,4 +1,11 @@
 #include "tests/gui/ListFilesWindowFixture.h"
+#include "tests/support/NamedRow.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -6,13 +13,10 @@ namespace {
 
 class ExportWindowTest : public ListFilesWindowFixture {};
 
-struct CountRow {
-    const char* name;
+struct CountRow : NamedRow {
     const char* count;
     bool enabled;
 };
-
-void PrintTo(const CountRow& row, std::ostream* out) { *out << row.name; }
 
 class ExportCountTest : public ListFilesWindowFixture, public testing::WithParamInterface<CountRow> {};
 
@@ -31,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExportCountTest,
                                          CountRow{"Zero", "0", false}, CountRow{"Negative", "-5", false},
                                          CountRow{"Empty", "", false}, CountRow{"TrailingSpace", "12 ", false},
                                          CountRow{"Letters", "abc", false}, CountRow{"SignedHex", "-$5", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST_F(ExportWindowTest, ClickWritesTheRunFromTheTypedNumber) {
     TypeInto(Form().EditCode, "123");
@@ -56,13 +60,55 @@ TEST_F(ExportWindowTest, EmptyCodeFieldDisablesTheButtonUntilACodeIsTyped) {
     EXPECT_TRUE(Form().ButtonExport->Enabled());
 }
 
-struct FailingCodeRow {
-    const char* name;
+namespace {
+
+// The darkest pixel inside the button's frame, where only its caption is darker than the face.
+int DarkestCaptionPixel(TControl* button) {
+    const QImage image = button->Widget()->grab().toImage();
+    int darkest = 255;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
+struct DisablingRow : NamedRow {
+    const char* field;
+    const char* text;
+};
+
+class DisabledExportTest : public ListFilesWindowFixture, public testing::WithParamInterface<DisablingRow> {};
+
+}  // namespace
+
+TEST_P(DisabledExportTest, TheButtonIsDrawnGreyedAndTakesNoClick) {
+    // The style's colours, not the button's own palette, which the font colour went into.
+    const QPalette style = QApplication::palette(WidgetOf(Form().ButtonExport));
+    const QColor enabledText = style.color(QPalette::Active, QPalette::ButtonText);
+    const QColor greyedText = style.color(QPalette::Disabled, QPalette::ButtonText);
+    ASSERT_LT(qGray(enabledText.rgb()) + 40, qGray(greyedText.rgb())) << "the style greys a disabled caption";
+    EXPECT_LE(DarkestCaptionPixel(Form().ButtonExport), qGray(enabledText.rgb()) + 10);
+
+    auto* field = dynamic_cast<TControl*>(Form().FindComponent(GetParam().field));
+    ASSERT_NE(field, nullptr);
+    TypeInto(field, GetParam().text);
+    ASSERT_FALSE(Form().ButtonExport->Enabled());
+    EXPECT_GE(DarkestCaptionPixel(Form().ButtonExport), qGray(greyedText.rgb()) - 10);
+    EXPECT_TRUE(Click(Form().ButtonExport).empty());
+    EXPECT_FALSE(std::filesystem::exists("Kalvixout.txt")) << "a disabled button takes no click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DisabledExportTest,
+                         testing::Values(DisablingRow{"EmptyCode", "EditCode", ""},
+                                         DisablingRow{"ZeroCount", "EditPocet", "0"}),
+                         RowName);
+
+struct FailingCodeRow : NamedRow {
     const char* code;
     const char* shown;
 };
-
-void PrintTo(const FailingCodeRow& row, std::ostream* out) { *out << row.name; }
 
 class ExportFailureTest : public ListFilesWindowFixture, public testing::WithParamInterface<FailingCodeRow> {};
 
@@ -84,7 +130,7 @@ TEST_P(ExportFailureTest, CodeThatIsNoNumberStopsOnTheFirstLineWithTheExceptionD
 INSTANTIATE_TEST_SUITE_P(Rows, ExportFailureTest,
                          testing::Values(FailingCodeRow{"NotANumber", "12a", "'12a' is not a valid floating point value."},
                                          FailingCodeRow{"BeyondDouble", "1E400", "Floating point overflow."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST_F(ExportWindowTest, ReadOnlyOutputShowsOnlyTheCreateMessageAndKeepsTheButtonEnabled) {
     WriteFile("Kalvixout.txt", "kept");

@@ -2,6 +2,7 @@
 
 #include "platform/vcl/TApplication.h"
 #include "platform/vcl/Win1250.h"
+#include "tests/support/NamedRow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,21 +62,18 @@ TEST_F(WindowFixture, TheWindowHasAFixedClientAreaCentredOnTheDesktop) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    const QPoint desktopCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    EXPECT_LE((window->geometry().center() - desktopCentre).manhattanLength(), 2);
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->pos(), desktop.topLeft() + QPoint((desktop.width() - 544) / 2, (desktop.height() - 540) / 2));
     EXPECT_EQ(window->palette().color(QPalette::Window), ToQColor(clBtnFace));
     EXPECT_EQ(window->font().family(), MapFontFace("MS Sans Serif"));
     EXPECT_EQ(window->font().pixelSize(), 11);
 }
 
-struct Placement {
-    const char* name;
+struct Placement : NamedRow {
     const char* parent;
     int left, top, width, height;  // width and height -1: a label that sizes itself
     const char* caption;           // UTF-8; null when the control shows no caption
 };
-
-void PrintTo(const Placement& row, std::ostream* out) { *out << row.name; }
 
 class WindowLayout : public WindowFixture, public testing::WithParamInterface<Placement> {};
 
@@ -134,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"Label5", "FormBase", 48, 152, -1, -1, "fax: +420 555 000 112"},
         Placement{"Label6", "FormBase", 48, 168, -1, -1, "info@kalvix.example"},
         Placement{"LabelQenz", "FormBase", 48, 184, -1, -1, "www.kalvix.example"}),
-    [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(WindowFixture, ControlsStandInTheirStoredOrderWithTheirTabOrder) {
     EXPECT_EQ(NamesOf(Form().Controls()),

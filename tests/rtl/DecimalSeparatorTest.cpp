@@ -1,4 +1,5 @@
 #include "platform/rtl/DecimalSeparator.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +26,22 @@ class LocaleEnvironment : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::string pattern = (fs::temp_directory_path() / "kalvix-locales-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
+        directory_.emplace();
         for (const char* name : {"cs_CZ", "ps_AF"}) {
-            fs::path target = directory_ / (std::string(name) + ".UTF-8");
+            fs::path target = *directory_ / (std::string(name) + ".UTF-8");
             std::string command = "localedef -i " + std::string(name) + " -f UTF-8 '" + target.string() + "' >/dev/null 2>&1";
             (void)std::system(command.c_str());
             ASSERT_TRUE(fs::exists(target / "LC_NUMERIC")) << "localedef could not build " << name;
         }
     }
 
-    static void TearDownTestSuite() { fs::remove_all(directory_); }
+    static void TearDownTestSuite() { directory_.reset(); }
 
     void SetUp() override
     {
         for (const char* name : Variables)
             saved_.push_back(Get(name));
-        setenv("LOCPATH", directory_.c_str(), 1);
+        setenv("LOCPATH", directory_->Path().c_str(), 1);
     }
 
     void TearDown() override
@@ -66,7 +65,7 @@ protected:
     }
 
     static constexpr const char* Variables[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
-    static inline fs::path directory_;
+    static inline std::optional<TemporaryDirectory> directory_;
     std::vector<std::optional<std::string>> saved_;
 };
 

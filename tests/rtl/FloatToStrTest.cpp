@@ -1,6 +1,7 @@
 #include "platform/rtl/FloatToStr.h"
 
 #include "tests/rtl/NumberTesting.h"
+#include "tests/support/NamedRow.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -11,16 +12,10 @@
 
 namespace {
 
-struct FormatCase {
-    const char* name;
+struct FormatCase : NamedRow {
     double value;
     AnsiString text;
 };
-
-void PrintTo(const FormatCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 const FormatCase Formats[] = {
     {"Zero", 0.0, "0"},
@@ -62,7 +57,7 @@ TEST_P(FloatToStrFormats, WritesFifteenSignificantDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FloatToStrFormats, ::testing::ValuesIn(Formats),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 // The export writes code + line index: from 10^15 on, neighbouring lines share a text.
 TEST(FloatToStrExportRun, WritesTheLinesOfARunFromFifteenNines)

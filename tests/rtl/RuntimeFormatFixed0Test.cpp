@@ -1,6 +1,7 @@
 #include "platform/rtl/RuntimeFormatFixed0.h"
 
 #include "tests/rtl/NumberTesting.h"
+#include "tests/support/NamedRow.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,16 +13,10 @@ namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-struct FormatCase {
-    const char* name;
+struct FormatCase : NamedRow {
     double value;
     AnsiString text;
 };
-
-void PrintTo(const FormatCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 const FormatCase Formats[] = {
     {"Zero", 0, "0"},
@@ -58,7 +53,7 @@ TEST_P(RuntimeFormatFixed0Writes, WritesTheRoundedInteger)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RuntimeFormatFixed0Writes, ::testing::ValuesIn(Formats),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 std::string CLibraryFixed0(double value)
 {

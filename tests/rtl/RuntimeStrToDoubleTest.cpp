@@ -1,6 +1,7 @@
 #include "platform/rtl/RuntimeStrToDouble.h"
 
 #include "tests/rtl/NumberTesting.h"
+#include "tests/support/NamedRow.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,16 +13,10 @@ namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-struct ReadCase {
-    const char* name;
+struct ReadCase : NamedRow {
     const char* text;
     double value;
 };
-
-void PrintTo(const ReadCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 const ReadCase Reads[] = {
     {"Empty", "", 0},
@@ -89,7 +84,7 @@ TEST_P(RuntimeStrToDoubleReads, ReadsTheNumberAtTheStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RuntimeStrToDoubleReads, ::testing::ValuesIn(Reads),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST(RuntimeStrToDoubleNotANumber, ReadsAQuietNotANumberWithItsSign)
 {

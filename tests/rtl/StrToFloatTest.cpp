@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "tests/rtl/NumberTesting.h"
+#include "tests/support/NamedRow.h"
 
 #include <cerrno>
 #include <cmath>
@@ -13,16 +14,10 @@ namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-struct AcceptedCase {
-    const char* name;
+struct AcceptedCase : NamedRow {
     AnsiString text;
     double value;
 };
-
-void PrintTo(const AcceptedCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 const AcceptedCase Accepted[] = {
     {"Integer", "12", 12},
@@ -72,17 +67,11 @@ TEST_P(StrToFloatAccepts, ReadsTheNearestDouble)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatAccepts, ::testing::ValuesIn(Accepted),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
-struct RefusedCase {
-    const char* name;
+struct RefusedCase : NamedRow {
     AnsiString text;
 };
-
-void PrintTo(const RefusedCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 const RefusedCase Refused[] = {
     {"Empty", ""},
@@ -126,7 +115,7 @@ TEST_P(StrToFloatRefuses, RaisesConvertErrorNamingTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatRefuses, ::testing::ValuesIn(Refused),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 const RefusedCase Overflowing[] = {
     {"ExponentAtLimit", "1E500"},
@@ -150,7 +139,7 @@ TEST_P(StrToFloatOverflows, RaisesOverflow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatOverflows, ::testing::ValuesIn(Overflowing),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST(StrToFloatSeparator, FollowsDecimalSeparator)
 {

@@ -1,6 +1,7 @@
 #include "platform/rtl/StrToInt.h"
 
 #include "platform/rtl/Exception.h"
+#include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +9,10 @@
 
 namespace {
 
-struct AcceptedCase {
-    const char* name;
+struct AcceptedCase : NamedRow {
     AnsiString text;
     int value;
 };
-
-void PrintTo(const AcceptedCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 const AcceptedCase Accepted[] = {
     {"Decimal", "12", 12},
@@ -53,17 +48,11 @@ TEST_P(StrToIntAccepts, ReadsTheValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts, ::testing::ValuesIn(Accepted),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
-struct RefusedCase {
-    const char* name;
+struct RefusedCase : NamedRow {
     AnsiString text;
 };
-
-void PrintTo(const RefusedCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 const RefusedCase Refused[] = {
     {"Empty", ""},
@@ -104,6 +93,6 @@ TEST_P(StrToIntRefuses, RaisesConvertErrorNamingTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefuses, ::testing::ValuesIn(Refused),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 } // namespace
