@@ -20,14 +20,14 @@ constexpr double FirstExponentFormWhole = 1e15;
 constexpr double FirstRoundedWhole = 1e18;
 
 // d1.d2...dn x 10^exponent: d1 not 0, no trailing zero once rounded to at most 15 digits.
-struct DecimalDigits {
+struct Decimal {
     char digits[ConversionDigits];
     std::size_t count = 0;
     int exponent = 0;
 };
 
 // Of the digits after the 15th, the 16th alone decides; trailing zeros go.
-void RoundAtSixteenthDigit(DecimalDigits& number)
+void RoundAtSixteenthDigit(Decimal& number)
 {
     if (number.count > SignificantDigits) {
         bool up = number.digits[SignificantDigits] >= '5';
@@ -54,7 +54,7 @@ constexpr double ScalesToInteger[] = {1, 10, 100, 1000, 10000};
 // The quick way for most line values of an export: true when the magnitude times 10^k, for one
 // of the scales, is exactly an integer of at most 18 digits (whole numbers, and short binary
 // fractions such as 12.5), whose digits are then the exact ones.
-bool ReadScaledInteger(double magnitude, DecimalDigits& number)
+bool ReadScaledInteger(double magnitude, Decimal& number)
 {
     for (int k = 0; k < static_cast<int>(std::size(ScalesToInteger)); ++k) {
         double scale = ScalesToInteger[k];
@@ -72,11 +72,11 @@ bool ReadScaledInteger(double magnitude, DecimalDigits& number)
 }
 
 // The exact value rounded to 18 digits (a tie to even), from "d.ddddddddddddddddde+dd".
-DecimalDigits EighteenDigits(double magnitude)
+Decimal EighteenDigits(double magnitude)
 {
     char text[32];
     char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, ConversionDigits - 1).ptr;
-    DecimalDigits number;
+    Decimal number;
     number.digits[0] = text[0];
     std::copy_n(text + 2, ConversionDigits - 1, number.digits + 1);
     number.count = ConversionDigits;
@@ -87,16 +87,16 @@ DecimalDigits EighteenDigits(double magnitude)
     return number;
 }
 
-DecimalDigits RoundToFifteenDigits(double magnitude)
+Decimal RoundToFifteenDigits(double magnitude)
 {
-    DecimalDigits number;
+    Decimal number;
     if (!ReadScaledInteger(magnitude, number))
         number = EighteenDigits(magnitude);
     RoundAtSixteenthDigit(number);
     return number;
 }
 
-char* WriteFixedForm(char* out, const DecimalDigits& number)
+char* WriteFixedForm(char* out, const Decimal& number)
 {
     const char* digits = number.digits;
     if (number.exponent < 0) {
@@ -113,7 +113,7 @@ char* WriteFixedForm(char* out, const DecimalDigits& number)
     return std::copy_n(digits + integerPlaces, number.count - integerPlaces, out);
 }
 
-char* WriteExponentForm(char* out, const DecimalDigits& number)
+char* WriteExponentForm(char* out, const Decimal& number)
 {
     *out++ = number.digits[0];
     if (number.count > 1) {
@@ -128,7 +128,7 @@ char* WriteExponentForm(char* out, const DecimalDigits& number)
 
 AnsiString RoundedText(double value)
 {
-    DecimalDigits number = RoundToFifteenDigits(std::fabs(value));
+    Decimal number = RoundToFifteenDigits(std::fabs(value));
     // At most "-0." and 3 zeros before the 15 digits, or "-d." and 14 digits before "E-324".
     char text[24];
     char* end = text;
