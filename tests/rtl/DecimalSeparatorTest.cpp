@@ -39,15 +39,15 @@ protected:
 
     void SetUp() override
     {
-        for (const char* name : kVariables)
+        for (const char* name : Variables)
             saved_.push_back(Get(name));
         setenv("LOCPATH", directory_->Path().c_str(), 1);
     }
 
     void TearDown() override
     {
-        for (std::size_t i = 0; i < std::size(kVariables); ++i)
-            Set(kVariables[i], saved_[i]);
+        for (std::size_t i = 0; i < std::size(Variables); ++i)
+            Set(Variables[i], saved_[i]);
     }
 
     static std::optional<std::string> Get(const char* name)
@@ -64,7 +64,7 @@ protected:
             unsetenv(name);
     }
 
-    static constexpr const char* kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
+    static constexpr const char* Variables[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
     static inline std::optional<TemporaryDirectory> directory_;
     std::vector<std::optional<std::string>> saved_;
 };
@@ -77,7 +77,7 @@ struct EnvironmentCase {
     char separator;
 };
 
-const EnvironmentCase kEnvironments[] = {
+const EnvironmentCase Environments[] = {
     {"NothingSet", nullptr, nullptr, nullptr, '.'},
     {"CLocale", "C", nullptr, nullptr, '.'},
     {"CzechByLcAll", "cs_CZ.UTF-8", nullptr, nullptr, ','},
@@ -91,7 +91,7 @@ const EnvironmentCase kEnvironments[] = {
 
 TEST_F(LocaleEnvironment, ReadsTheRadixOfTheChosenLocale)
 {
-    for (const EnvironmentCase& row : kEnvironments) {
+    for (const EnvironmentCase& row : Environments) {
         SCOPED_TRACE(row.name);
         Set("LC_ALL", row.lcAll ? std::optional<std::string>(row.lcAll) : std::nullopt);
         Set("LC_NUMERIC", row.lcNumeric ? std::optional<std::string>(row.lcNumeric) : std::nullopt);

@@ -17,7 +17,7 @@ struct FormatCase : NamedRow {
     AnsiString text;
 };
 
-const FormatCase kFormats[] = {
+const FormatCase Formats[] = {
     {"Zero", 0.0, "0"},
     {"NegativeZero", -0.0, "0"},
     {"Integer", 123, "123"},
@@ -56,7 +56,7 @@ TEST_P(FloatToStrFormats, WritesFifteenSignificantDigits)
     EXPECT_EQ(FloatToStr(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FloatToStrFormats, ::testing::ValuesIn(kFormats),
+INSTANTIATE_TEST_SUITE_P(Values, FloatToStrFormats, ::testing::ValuesIn(Formats),
                          RowName);
 
 // The export writes code + line index: from 10^15 on, neighbouring lines share a text.
@@ -122,10 +122,13 @@ TEST(FloatToStrDigits, MatchesTheCLibraryOnRandomDoubles)
     std::uniform_int_distribution<std::uint64_t> bits(1, 0x7FEFFFFFFFFFFFFF);
     std::uniform_int_distribution<long long> integer(0, 100000000000000000);
     std::uniform_int_distribution<int> places(0, 20);
+    std::uniform_int_distribution<long long> sixteenToEighteenDigits(1000000000000000, 1000000000000000000);
     for (int sample = 0; sample < 10000; ++sample) {
         ExpectAsCLibraryDigits(std::bit_cast<double>(bits(random)));
         ExpectAsCLibraryDigits(-static_cast<double>(integer(random)) - 1);
         ExpectAsCLibraryDigits(static_cast<double>(integer(random)) / std::pow(10.0, places(random)));
+        ExpectAsCLibraryDigits(static_cast<double>(sixteenToEighteenDigits(random)));
+        ExpectAsCLibraryDigits(static_cast<double>(integer(random)) / 16);  // halves to sixteenths
     }
 }
 

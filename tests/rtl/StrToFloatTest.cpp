@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 struct AcceptedCase : NamedRow {
     AnsiString text;
     double value;
 };
 
-const AcceptedCase kAccepted[] = {
+const AcceptedCase Accepted[] = {
     {"Integer", "12", 12},
     {"SpacesAround", " 12 ", 12},
     {"Plus", "+12", 12},
@@ -53,6 +53,7 @@ const AcceptedCase kAccepted[] = {
     {"JustBelowSmallestNormal", "2.2250738585072012E-308", DBL_MIN},
     {"LargestSubnormal", "2.2250738585072009E-308", DBL_MIN - DBL_TRUE_MIN},
     {"SmallestSubnormal", "4.9406564584124654E-324", DBL_TRUE_MIN},
+    {"BelowSmallestSubnormalRoundsUpToIt", "3E-324", DBL_TRUE_MIN},
     {"AboveHalfSmallestSubnormal", "2.5E-324", DBL_TRUE_MIN},
     {"BelowHalfSmallestSubnormal", "2.4E-324", 0},
 };
@@ -65,14 +66,14 @@ TEST_P(StrToFloatAccepts, ReadsTheNearestDouble)
     EXPECT_SAME_DOUBLE(GetParam().value, StrToFloat(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatAccepts, ::testing::ValuesIn(kAccepted),
+INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatAccepts, ::testing::ValuesIn(Accepted),
                          RowName);
 
 struct RefusedCase : NamedRow {
     AnsiString text;
 };
 
-const RefusedCase kRefused[] = {
+const RefusedCase Refused[] = {
     {"Empty", ""},
     {"Space", " "},
     {"Plus", "+"},
@@ -113,10 +114,10 @@ TEST_P(StrToFloatRefuses, RaisesConvertErrorNamingTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatRefuses, ::testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatRefuses, ::testing::ValuesIn(Refused),
                          RowName);
 
-const RefusedCase kOverflowing[] = {
+const RefusedCase Overflowing[] = {
     {"ExponentAtLimit", "1E500"},
     {"ExponentInRange", "1E400"},
     {"JustPastLargest", "1.8E308"},
@@ -137,7 +138,7 @@ TEST_P(StrToFloatOverflows, RaisesOverflow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatOverflows, ::testing::ValuesIn(kOverflowing),
+INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatOverflows, ::testing::ValuesIn(Overflowing),
                          RowName);
 
 TEST(StrToFloatSeparator, FollowsDecimalSeparator)
@@ -216,7 +217,7 @@ TEST(StrToFloatRounding, MatchesStrtodAroundBoundaries)
         9007199254740991.0, 9007199254740992.0, 1e22, 1e23, DBL_MAX / 2, std::nextafter(DBL_MAX, 0.0),
     };
     for (double value : boundaries)
-        ExpectMidpointsAsStrtod(value, std::nextafter(value, kInfinity));
+        ExpectMidpointsAsStrtod(value, std::nextafter(value, Infinity));
     ExpectMidpointsAsStrtod(DBL_MAX, std::ldexp(1.0L, 1024));
 }
 
@@ -227,7 +228,7 @@ TEST(StrToFloatRounding, MatchesStrtodAtRandomMidpoints)
     std::uniform_int_distribution<std::uint64_t> bits(0, 0x7FEFFFFFFFFFFFFF);
     for (int sample = 0; sample < 1000; ++sample) {
         double value = std::bit_cast<double>(bits(random));
-        ExpectMidpointsAsStrtod(value, std::nextafter(value, kInfinity));
+        ExpectMidpointsAsStrtod(value, std::nextafter(value, Infinity));
     }
 }
 

@@ -14,7 +14,7 @@ struct AcceptedCase : NamedRow {
     int value;
 };
 
-const AcceptedCase kAccepted[] = {
+const AcceptedCase Accepted[] = {
     {"Decimal", "12", 12},
     {"LeadingSpace", " 12", 12},
     {"LeadingSpaces", "   12", 12},
@@ -47,14 +47,14 @@ TEST_P(StrToIntAccepts, ReadsTheValue)
     EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts, ::testing::ValuesIn(kAccepted),
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts, ::testing::ValuesIn(Accepted),
                          RowName);
 
 struct RefusedCase : NamedRow {
     AnsiString text;
 };
 
-const RefusedCase kRefused[] = {
+const RefusedCase Refused[] = {
     {"Empty", ""},
     {"Space", " "},
     {"TrailingSpace", "12 "},
@@ -92,7 +92,7 @@ TEST_P(StrToIntRefuses, RaisesConvertErrorNamingTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefuses, ::testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefuses, ::testing::ValuesIn(Refused),
                          RowName);
 
 } // namespace
