@@ -37,10 +37,11 @@ void ZeroCodeBuffer(char* codeBuffer, std::index_sequence<Word...>)
 }
 
 // Copies the template, then the code text with its NUL right-aligned over it; returns the prepared length.
-size_t PrepareCode(char* codeBuffer, std::string_view codeTemplate, const AnsiString& text)
+size_t PrepareCode(char* codeBuffer, const TCodeTemplate& codeTemplate, const AnsiString& text)
 {
-    const size_t offset = codeTemplate.size() > text.size() ? codeTemplate.size() - text.size() : 0;
-    std::memcpy(codeBuffer, codeTemplate.data(), codeTemplate.size());
+    const size_t offset = codeTemplate.Length > text.size() ? codeTemplate.Length - text.size() : 0;
+    // The padding NULs land on zeros.
+    std::memcpy(codeBuffer, codeTemplate.Bytes, sizeof codeTemplate.Bytes);
     std::memcpy(codeBuffer + offset, text.c_str(), text.size() + 1);
     return offset + text.size();
 }

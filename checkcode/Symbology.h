@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iterator>
 #include <string_view>
 
@@ -25,8 +26,24 @@ enum TCheckRule {
     crModulo43,  // the sum of the Code 39 values modulo 43, as a character of Code39Chars
 };
 
+// A zero template padded with NULs to 16 bytes, which every template fits, so that it is copied by one
+// fixed-size move instead of a call.
+struct TCodeTemplate {
+    char Bytes[16];
+    std::size_t Length;
+};
+
+constexpr TCodeTemplate PadTemplate(std::string_view text)
+{
+    TCodeTemplate padded{};
+    for (std::size_t i = 0; i < text.size() && i < sizeof padded.Bytes; ++i)
+        padded.Bytes[i] = text[i];
+    padded.Length = text.size();
+    return padded;
+}
+
 struct TSymbologyEntry {
-    std::string_view Template;
+    TCodeTemplate Template;
     const char* Pattern;
     int CodeLength;
     TCheckRule CheckRule;
@@ -34,10 +51,13 @@ struct TSymbologyEntry {
 
 // Indexed by TSymbology.
 inline constexpr TSymbologyEntry SymbologyTable[] = {
-    {TemplateEAN13, PatternEAN13, CodeLengthEAN13, crGS1},
-    {TemplateEAN8, PatternEAN8, CodeLengthEAN8, crGS1},
-    {TemplateCode39, PatternCode39, CodeLengthCode39, crModulo43},
+    {PadTemplate(TemplateEAN13), PatternEAN13, CodeLengthEAN13, crGS1},
+    {PadTemplate(TemplateEAN8), PatternEAN8, CodeLengthEAN8, crGS1},
+    {PadTemplate(TemplateCode39), PatternCode39, CodeLengthCode39, crModulo43},
 };
+
+static_assert(sizeof TemplateEAN13 <= sizeof(TCodeTemplate::Bytes) && sizeof TemplateEAN8 <= sizeof(TCodeTemplate::Bytes)
+              && sizeof TemplateCode39 <= sizeof(TCodeTemplate::Bytes));
 
 // False for a value outside the enumeration, which has no row.
 constexpr bool IsSymbology(TSymbology symbology)
