@@ -42,7 +42,8 @@ size_t PrepareCode(char* codeBuffer, const TCodeTemplate& codeTemplate, const An
     const size_t offset = codeTemplate.Length > text.size() ? codeTemplate.Length - text.size() : 0;
     // The padding NULs land on zeros.
     std::memcpy(codeBuffer, codeTemplate.Bytes, sizeof codeTemplate.Bytes);
-    std::memcpy(codeBuffer + offset, text.c_str(), text.size() + 1);
+    // The text's NUL is not copied: the zeros behind the template already end the prepared text there.
+    std::memcpy(codeBuffer + offset, text.data(), text.size());
     return offset + text.size();
 }
 
