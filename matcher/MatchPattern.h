@@ -40,9 +40,14 @@ constexpr int MaxGroupDepth = 64;
 // reading stops at its NUL.
 int MatchPattern(const char* subject, const char* pattern);
 
-// Matches one level (the top level, or one repetition of a group) from the cursor, which every level of
-// one match shares. GroupDepth is 0 at the top level. On mpMatch or mpNoMatch, PatternPos rests on the byte
-// that ended the level (the NUL, or the group's ")"), SubjectPos is where the level ended, and GroupDepth
-// is unchanged; after an error the cursor means nothing.
-int MatchPatternAt(const char* subject, const char* pattern, int& GroupDepth, int& SubjectPos,
-                   int& PatternPos);
+// Where one match stands; every level of the match reads and writes the same cursor.
+struct MatchCursor {
+    int PatternPos; // index in the pattern of the next byte to read
+    int SubjectPos; // index in the subject of the next byte to match
+    int GroupDepth; // 0 at the top level, one more inside each group
+};
+
+// Matches one level (the top level, or one repetition of a group) from the cursor. On mpMatch or
+// mpNoMatch, PatternPos rests on the byte that ended the level (the NUL, or the group's ")"), SubjectPos is
+// where the level ended, and GroupDepth is unchanged; after an error the cursor means nothing.
+int MatchPatternAt(const char* subject, const char* pattern, MatchCursor& cursor);
