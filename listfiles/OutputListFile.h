@@ -7,7 +7,8 @@
 
 // Removes the output list file and creates it anew, empty, readable and writable. Returns its
 // descriptor, open for reading and writing, or -1 after showing "Nelze vytvořit výstupní soubor."
-// (a read-only file or a directory of that name, no right to write in the directory).
+// (a read-only file or a directory of that name, no right to write in the directory, a link of that
+// name that cannot be removed).
 int CreateOutputListFile();
 
 // Writes one result and CR LF; false when the file does not take them (a full disk).

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-${FUZZ_SECONDS:-60}}
 
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVIX_GUI=OFF -DKALVIX_FUZZ=ON
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVIX_GUI=OFF -DKALVIX_FUZZ=ON -DKALVIX_WERROR=ON
 cmake --build build-fuzz -j8 --target fuzz_matchpattern
 
 # New inputs go to a scratch corpus; the seeds in the tree stay as they are.

@@ -117,20 +117,28 @@ int Refuse(int handle, int error)
     return -1;
 }
 
-// The system lets root write anything and open a directory for reading; Windows does neither.
+// The system lets root write anything and open a directory for reading; Windows does neither. What is
+// read must be a file with an end: a FIFO or a device may never give one. What is written may also be a
+// device such as /dev/null, but no FIFO, which would stop the writer once its pipe is full.
 int CheckOpened(int handle, bool writable)
 {
     struct stat status;
     if (::fstat(handle, &status) != 0)
         return Refuse(handle, errno);
-    if (S_ISDIR(status.st_mode) || (writable && (status.st_mode & S_IWUSR) == 0))
+    bool regular = S_ISREG(status.st_mode);
+    bool file = regular || (writable && S_ISCHR(status.st_mode));
+    if (!file || (writable && (status.st_mode & S_IWUSR) == 0))
         return Refuse(handle, EACCES);
+    // The open did not wait for a FIFO's writer; from here on reads and writes wait as usual.
+    if (::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0)
+        return Refuse(handle, errno);
     return handle;
 }
 
-int OpenExisting(const char* fileName, bool writable, bool truncate)
+int OpenExisting(const char* fileName, bool writable, bool truncate, bool noFollow)
 {
-    int handle = ::open(fileName, (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    int flags = (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0);
+    int handle = ::open(fileName, flags);
     if (handle < 0) {
         if (errno == EISDIR)
             errno = EACCES;
@@ -142,7 +150,8 @@ int OpenExisting(const char* fileName, bool writable, bool truncate)
     return handle;
 }
 
-// Whatever the umask says, the user who created the file may read and write it.
+// Whatever the umask says, the user who created the file may read and write it. O_EXCL creates no file
+// through a link: a name that is one fails with EEXIST like an existing file.
 int OpenCreated(const char* fileName, bool writable)
 {
     int handle = ::open(fileName, (writable ? O_RDWR : O_RDONLY) | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -186,7 +195,8 @@ int open(const char* fileName, int flags)
         if (handle >= 0 || errno != EEXIST)
             return Register(handle, writable);
     }
-    return Register(OpenExisting(fileName, writable, writable && (flags & OpenTruncate)), writable);
+    bool truncate = writable && (flags & OpenTruncate);
+    return Register(OpenExisting(fileName, writable, truncate, (flags & OpenNoFollow) != 0), writable);
 }
 
 int detail::ReadFile(int file, void* buffer, unsigned count)

@@ -3,7 +3,9 @@
 // The runtime library's low-level file calls. Every file is in binary mode: bytes pass unchanged and no
 // byte ends a file early. Files get the Windows rules that the program relies on, also for root: a file
 // whose owner lacks the write bit is read-only (never opened for writing), a directory is never opened
-// as a file, and a file that open creates is readable and writable by its user.
+// as a file, and a file that open creates is readable and writable by its user. Only a regular file is
+// opened for reading, so that every read comes to an end; for writing, also a device such as /dev/null.
+// A FIFO is never opened, and open does not wait for its writer.
 //
 // Reads and writes go through buffers of the layer, so a one-byte read is not a system call. A write
 // that the buffer took may fail later, when the buffer goes to the file: such a failure is returned by
@@ -17,8 +19,10 @@ inline constexpr int OpenRead = 0x0000;
 inline constexpr int OpenReadWrite = 0x0002;
 inline constexpr int OpenCreate = 0x0100;    // create the file when it is missing
 inline constexpr int OpenTruncate = 0x0200;  // cut an existing file to 0 bytes (needs OpenReadWrite)
+inline constexpr int OpenNoFollow = 0x0400;  // refuse a name that is a symbolic link (ELOOP), not follow it
 
-// Returns a descriptor, or -1 (errno tells why: EACCES for a read-only file or a directory).
+// Returns a descriptor, or -1 (errno tells why: EACCES for a read-only file, a directory or what is no
+// file; ELOOP for a link under OpenNoFollow).
 int open(const char* fileName, int flags);
 
 namespace detail {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,10 +52,16 @@ bool IsExplorer(const std::string& word) {
     return lower == "explorer" || lower == "explorer.exe";
 }
 
+// access alone takes a directory or a FIFO with execute bits for a program; the search goes past them.
+bool IsProgramFile(const std::string& file) {
+    struct stat status;
+    return stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(file.c_str(), X_OK) == 0;
+}
+
 // The file that runs for a program word, or "" when there is none.
 std::string FindProgram(const std::string& program) {
     if (program.find('/') != std::string::npos) {
-        return access(program.c_str(), X_OK) == 0 ? program : std::string();
+        return IsProgramFile(program) ? program : std::string();
     }
     const char* path = std::getenv("PATH");
     std::string directories = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
@@ -66,7 +73,7 @@ std::string FindProgram(const std::string& program) {
             directory = ".";
         }
         const std::string candidate = directory + "/" + program;
-        if (access(candidate.c_str(), X_OK) == 0) {
+        if (IsProgramFile(candidate)) {
             return candidate;
         }
         if (end == std::string::npos) {

@@ -4,7 +4,8 @@
 //   WinExec("explorer http://www.kalvix.example", SW_SHOW) runs xdg-open http://www.kalvix.example
 // The command line is split into words at blanks and tabs; double quotes join blanks into a word and
 // are dropped ('open "a b"' gives the words open, a b). The first word names the program, looked up
-// on PATH unless it holds a "/"; the word "explorer" (any case, ".exe" or not) stands for the
+// on PATH unless it holds a "/": the first regular file of that name that may be executed, so a
+// directory of that name is passed over; the word "explorer" (any case, ".exe" or not) stands for the
 // desktop's opener of files and addresses, xdg-open. No shell reads the line, so $, `, ; and * are
 // plain characters. Nothing waits for the program, and it leaves no zombie behind. The show mode is
 // for a program's window and is not used here.

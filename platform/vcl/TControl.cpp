@@ -135,10 +135,13 @@ void TControl::CaptionChanged() {}
 
 void TControl::FontChanged() {
     widget_->setFont(font_.ToQFont());
+    // The font colour is the colour of an enabled control; a disabled one keeps the style's grey.
     QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font_.Color));
-    palette.setColor(QPalette::Text, ToQColor(font_.Color));
-    palette.setColor(QPalette::ButtonText, ToQColor(font_.Color));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, ToQColor(font_.Color));
+        }
+    }
     widget_->setPalette(palette);
 }
 

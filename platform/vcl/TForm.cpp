@@ -127,8 +127,11 @@ void TForm::Show() {
         shownOnce_ = true;
         if (centerOnDesktop_) {
             if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                // As the platform centres: half the room left over, from the desktop's top-left corner.
                 const QRect desktop = screen->availableGeometry();
-                Widget()->move(desktop.center() - QPoint(clientWidth_ / 2, clientHeight_ / 2));
+                const QSize window = Widget()->size();
+                Widget()->move(desktop.topLeft() + QPoint((desktop.width() - window.width()) / 2,
+                                                          (desktop.height() - window.height()) / 2));
             }
         }
     }

@@ -1,5 +1,11 @@
 #include "tests/gui/ListFilesWindowFixture.h"
 
+#include <QApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <filesystem>
+
 #include <sys/stat.h>
 
 namespace {
@@ -55,6 +61,54 @@ TEST_F(ExportWindowTest, EmptyCodeFieldDisablesTheButtonUntilACodeIsTyped) {
     TypeInto(Form().EditCode, "7");
     EXPECT_TRUE(Form().ButtonExport->Enabled());
 }
+
+namespace {
+
+// The darkest pixel inside the button's frame, where only its caption is darker than the face.
+int DarkestCaptionPixel(TControl* button) {
+    const QImage image = button->Widget()->grab().toImage();
+    int darkest = 255;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
+struct DisablingRow {
+    const char* name;
+    const char* field;
+    const char* text;
+};
+
+void PrintTo(const DisablingRow& row, std::ostream* out) { *out << row.name; }
+
+class DisabledExportTest : public ListFilesWindowFixture, public testing::WithParamInterface<DisablingRow> {};
+
+}  // namespace
+
+TEST_P(DisabledExportTest, TheButtonIsDrawnGreyedAndTakesNoClick) {
+    // The style's colours, not the button's own palette, which the font colour went into.
+    const QPalette style = QApplication::palette(WidgetOf(Form().ButtonExport));
+    const QColor enabledText = style.color(QPalette::Active, QPalette::ButtonText);
+    const QColor greyedText = style.color(QPalette::Disabled, QPalette::ButtonText);
+    ASSERT_LT(qGray(enabledText.rgb()) + 40, qGray(greyedText.rgb())) << "the style greys a disabled caption";
+    EXPECT_LE(DarkestCaptionPixel(Form().ButtonExport), qGray(enabledText.rgb()) + 10);
+
+    auto* field = dynamic_cast<TControl*>(Form().FindComponent(GetParam().field));
+    ASSERT_NE(field, nullptr);
+    TypeInto(field, GetParam().text);
+    ASSERT_FALSE(Form().ButtonExport->Enabled());
+    EXPECT_GE(DarkestCaptionPixel(Form().ButtonExport), qGray(greyedText.rgb()) - 10);
+    EXPECT_TRUE(Click(Form().ButtonExport).empty());
+    EXPECT_FALSE(std::filesystem::exists("Kalvixout.txt")) << "a disabled button takes no click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DisabledExportTest,
+                         testing::Values(DisablingRow{"EmptyCode", "EditCode", ""},
+                                         DisablingRow{"ZeroCount", "EditPocet", "0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FailingCodeRow {
     const char* name;

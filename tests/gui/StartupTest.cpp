@@ -61,8 +61,8 @@ TEST_F(WindowFixture, TheWindowHasAFixedClientAreaCentredOnTheDesktop) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    const QPoint desktopCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    EXPECT_LE((window->geometry().center() - desktopCentre).manhattanLength(), 2);
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->pos(), desktop.topLeft() + QPoint((desktop.width() - 544) / 2, (desktop.height() - 540) / 2));
     EXPECT_EQ(window->palette().color(QPalette::Window), ToQColor(clBtnFace));
     EXPECT_EQ(window->font().family(), MapFontFace("MS Sans Serif"));
     EXPECT_EQ(window->font().pixelSize(), 11);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace std::string_literals;
@@ -92,7 +93,7 @@ TEST_F(ConvertTest, ReadOnlyInputIsOnlyRead)
 
 struct Refusal {
     const char* name;
-    const char* input;   // "missing", "directory" or "file"
+    const char* input;   // "missing", "directory", "fifo", "link to /dev/zero" or "file"
     const char* output;  // "old", "read-only" or "directory"
     const char* message;
 };
@@ -112,6 +113,11 @@ TEST_P(RefusalTest, ShowsItsMessageAndLeavesTheOutputAsItWas)
         WriteFile(Input, "123\r\n");
     if (input == "directory")
         std::filesystem::create_directory(Input);
+    if (input == "fifo") {
+        ASSERT_EQ(mkfifo(Input, 0644), 0);
+    }
+    if (input == "link to /dev/zero")
+        std::filesystem::create_symlink("/dev/zero", Input);
     if (output == "directory") {
         std::filesystem::create_directory(Output);
     } else {
@@ -130,6 +136,10 @@ TEST_P(RefusalTest, ShowsItsMessageAndLeavesTheOutputAsItWas)
 INSTANTIATE_TEST_SUITE_P(Rows, RefusalTest,
                          ::testing::Values(Refusal{"MissingInput", "missing", "old", CannotOpenInput},
                                            Refusal{"DirectoryAsInput", "directory", "old", CannotOpenInput},
+                                           // No writer: opening it would wait for one.
+                                           Refusal{"FifoAsInput", "fifo", "old", CannotOpenInput},
+                                           Refusal{"EndlessDeviceAsInput", "link to /dev/zero", "old",
+                                                   CannotOpenInput},
                                            Refusal{"ReadOnlyOutput", "file", "read-only", CannotCreateOutput},
                                            Refusal{"DirectoryAsOutput", "file", "directory", CannotCreateOutput}),
                          [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });

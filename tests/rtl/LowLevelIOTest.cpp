@@ -53,7 +53,8 @@ protected:
     void TearDown() override
     {
         for (auto& entry : fs::recursive_directory_iterator(dir))
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+            if (!entry.is_symlink())
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir);
     }
     std::string Path(const char* name) const { return (dir / name).string(); }
@@ -112,7 +113,7 @@ TEST_F(LowLevelIOTest, ReadsLongerThanTheBufferComeWhole)
 
 struct Refusal {
     const char* name;
-    const char* setup;  // "read-only", "directory" or "missing"
+    const char* setup;  // "read-only", "directory", "missing", "fifo", "link to /dev/zero" or "link to a file"
     int flags;
     int error;
 };
@@ -125,19 +126,30 @@ TEST_P(OpenRefusalTest, RefusesAndKeepsTheFileAndNoDescriptor)
 {
     const Refusal& row = GetParam();
     std::string name = Path("target");
-    if (std::string(row.setup) == "read-only") {
+    std::string setup = row.setup;
+    std::string kept;  // the file whose bytes must stay
+    if (setup == "read-only") {
         WriteWhole(name, "kept");
         fs::permissions(name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    } else if (std::string(row.setup) == "directory") {
+        kept = name;
+    } else if (setup == "directory") {
         fs::create_directory(name);
+    } else if (setup == "fifo") {
+        ASSERT_EQ(mkfifo(name.c_str(), 0666), 0);
+    } else if (setup == "link to /dev/zero") {
+        fs::create_symlink("/dev/zero", name);
+    } else if (setup == "link to a file") {
+        kept = Path("elsewhere");
+        WriteWhole(kept, "kept");
+        fs::create_symlink(kept, name);
     }
     int before = OpenDescriptorCount();
     errno = 0;
     EXPECT_EQ(rtl::open(name.c_str(), row.flags), -1);
     EXPECT_EQ(errno, row.error);
     EXPECT_EQ(OpenDescriptorCount(), before);
-    if (std::string(row.setup) == "read-only") {
-        EXPECT_EQ(ReadWhole(name), "kept");
+    if (!kept.empty()) {
+        EXPECT_EQ(ReadWhole(kept), "kept");
     }
 }
 
@@ -151,7 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DirectoryForWriting", "directory", rtl::OpenReadWrite, EACCES},
         Refusal{"DirectoryForCreating", "directory", rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate,
                 EACCES},
-        Refusal{"MissingFileForReading", "missing", rtl::OpenRead, ENOENT}),
+        Refusal{"MissingFileForReading", "missing", rtl::OpenRead, ENOENT},
+        // Neither would ever end, and a FIFO without a writer would not even open.
+        Refusal{"FifoForReading", "fifo", rtl::OpenRead, EACCES},
+        Refusal{"DeviceForReading", "link to /dev/zero", rtl::OpenRead, EACCES},
+        Refusal{"FifoForWriting", "fifo", rtl::OpenReadWrite, EACCES},
+        Refusal{"LinkForCreatingWithoutFollowing", "link to a file",
+                rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate | rtl::OpenNoFollow, ELOOP}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(LowLevelIOTest, ReadOnlyFileOpensForReading)
@@ -165,6 +183,21 @@ TEST_F(LowLevelIOTest, ReadOnlyFileOpensForReading)
     EXPECT_STREQ(bytes, "abc");
     EXPECT_EQ(rtl::write(file, "x", 1), -1);
     EXPECT_EQ(rtl::close(file), 0);
+}
+
+TEST_F(LowLevelIOTest, ALinkToAFileIsFollowedWhereLinksAreAllowed)
+{
+    WriteWhole(dir / "real", "abc");
+    fs::create_symlink(dir / "real", dir / "link");
+    for (int flags : {rtl::OpenRead, rtl::OpenReadWrite}) {
+        SCOPED_TRACE(flags);
+        int file = rtl::open(Path("link").c_str(), flags);
+        ASSERT_GE(file, 0);
+        char bytes[4] = {};
+        EXPECT_EQ(rtl::read(file, bytes, 4), 3);
+        EXPECT_STREQ(bytes, "abc");
+        EXPECT_EQ(rtl::close(file), 0);
+    }
 }
 
 TEST_F(LowLevelIOTest, CreatedFileIsReadableAndWritableByItsUserWhateverTheUmask)

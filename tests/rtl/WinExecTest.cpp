@@ -75,6 +75,44 @@ TEST(WinExec, ReturnsWithoutWaitingAndLeavesNoChildBehind) {
     EXPECT_EQ(recorder.WaitForCalls(1), std::vector<std::string>{"[released]"});
 }
 
+struct ShadowCase {
+    const char* name;
+    const char* shadow;  // what an earlier PATH directory holds under the program's name
+};
+
+void PrintTo(const ShadowCase& row, std::ostream* out) { *out << row.name; }
+
+class WinExecSearch : public testing::TestWithParam<ShadowCase> {};
+
+TEST_P(WinExecSearch, GoesOnPastWhatIsNoProgramToTheNextPathEntry) {
+    RecordingProgram recorder("recorder");
+    const std::filesystem::path earlier = recorder.Directory() / "earlier";
+    const std::filesystem::path shadow = earlier / "recorder";
+    std::filesystem::create_directory(earlier);
+    const std::string kind = GetParam().shadow;
+    if (kind == "directory") {
+        std::filesystem::create_directory(shadow);
+    } else if (kind == "fifo") {
+        ASSERT_EQ(mkfifo(shadow.c_str(), 0755), 0);
+    } else {
+        std::ofstream(shadow) << "#!/bin/sh\nexit 0\n";
+    }
+    // Every execute bit set, so that only the kind of the entry can make it no program.
+    std::filesystem::permissions(shadow, std::filesystem::perms::all);
+    if (kind == "file without execute bits") {
+        std::filesystem::permissions(shadow, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    const std::string path = earlier.string() + ":" + std::getenv("PATH");
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_GT(WinExec("recorder found", SW_SHOW), 31u);
+    EXPECT_EQ(recorder.WaitForCalls(1), std::vector<std::string>{"[found]"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WinExecSearch,
+                         testing::Values(ShadowCase{"Directory", "directory"}, ShadowCase{"Fifo", "fifo"},
+                                         ShadowCase{"FileWithoutExecuteBits", "file without execute bits"}),
+                         [](const testing::TestParamInfo<ShadowCase>& info) { return info.param.name; });
+
 struct FailureCase {
     const char* name;
     const char* commandLine;
