@@ -1,3 +1,6 @@
+#include "tests/support/NamedRow.h"
+#include "tests/support/TemporaryDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -90,12 +93,9 @@ std::string Output(const std::string& command) {
     return output;
 }
 
-struct UserAction {
-    const char* name;
+struct UserAction : NamedRow {
     const char* xdotool;  // arguments after "xdotool", WINDOW standing for the window's id
 };
-
-void PrintTo(const UserAction& row, std::ostream* out) { *out << row.name; }
 
 // The real program in a virtual X server without a window manager, in an empty working directory.
 class RealProgram : public testing::TestWithParam<UserAction> {
@@ -104,9 +104,6 @@ protected:
         if (!OnPath("Xvfb") || !OnPath("xdotool")) {
             GTEST_SKIP() << "Xvfb and xdotool are needed to run the program itself";
         }
-        std::string pattern = (fs::temp_directory_path() / "kalvix-real-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
         int displayPipe[2];
         ASSERT_EQ(pipe(displayPipe), 0);
         xvfb_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {}, "",
@@ -130,9 +127,6 @@ protected:
             kill(xvfb_, SIGTERM);
             waitpid(xvfb_, nullptr, 0);
         }
-        if (!directory_.empty()) {
-            fs::remove_all(directory_);
-        }
     }
 
     std::string Xdotool(const std::string& arguments) {
@@ -140,13 +134,13 @@ protected:
     }
 
     std::string display_;
-    fs::path directory_;
+    TemporaryDirectory directory_;
     pid_t xvfb_ = -1;
     pid_t program_ = -1;
 };
 
 TEST_P(RealProgram, EndsWithExitCodeZero) {
-    program_ = Spawn({KALVIX_PROGRAM}, {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"}, directory_.string());
+    program_ = Spawn({KALVIX_PROGRAM}, {"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"}, directory_.Path().string());
     ASSERT_GT(program_, 0);
     const std::string window = Xdotool("search --sync --onlyvisible --name '^Kalvix$'");
     ASSERT_FALSE(window.empty()) << "the window did not show";
@@ -162,13 +156,13 @@ TEST_P(RealProgram, EndsWithExitCodeZero) {
     program_ = -1;
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(fs::is_empty(directory_)) << "ending writes nothing";
+    EXPECT_TRUE(fs::is_empty(directory_.Path())) << "ending writes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, RealProgram,
     testing::Values(UserAction{"AltK", "key alt+k"}, UserAction{"AltF4", "key alt+F4"},
                     UserAction{"ClickOnKonec", "mousemove --window WINDOW --sync 497 522 click 1"}),
-    [](const testing::TestParamInfo<UserAction>& info) { return std::string(info.param.name); });
+    RowName);
 
 }  // namespace
