@@ -130,6 +130,10 @@ const FitCase LiteralAndSetCases[] = {
     {"EmptySetNonEmptySubject", "[]", "x", mpNoMatch},
     {"SetOf33Bytes", "5[abcdefghijklmnopqrstuvwxyz0123456]", "a6z0q", mpMatch},
     {"SetHighByte", "[\x9E]", "\x9E", mpMatch}, // ž
+    {"SetRepeatsOverItsMembers", ".[ab]N", "abba5", mpMatch},
+    {"SetRepeatStopsAtNonMember", "3[ab]", "abx", mpNoMatch},
+    {"SetRepeatsHighBytes", "3[\x9E\x8E\x80]", "\x8E\x80\x9E", mpMatch}, // Ž, ž
+    {"SetRepeatRefusesNeighbourOfHighMember", "2[\x9E]", "\x9E\x9F", mpNoMatch},
 };
 INSTANTIATE_TEST_SUITE_P(LiteralsAndSets, Fits, testing::ValuesIn(LiteralAndSetCases),
                          [](const auto& info) { return RowName(info.param.Name); });
