@@ -37,7 +37,7 @@ void ZeroCodeBuffer(char* codeBuffer, std::index_sequence<Word...>)
     codeBuffer[CodeBufferSize - 1] = '\0';
 }
 
-// Copies the template, then the code text with its NUL right-aligned over it; returns the prepared length.
+// Copies the template, then the code text right-aligned over it; returns the prepared length.
 size_t PrepareCode(char* codeBuffer, const TCodeTemplate& codeTemplate, const AnsiString& text)
 {
     const size_t offset = codeTemplate.Length > text.size() ? codeTemplate.Length - text.size() : 0;
