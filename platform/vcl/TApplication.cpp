@@ -3,6 +3,7 @@
 #include "platform/rtl/WindowsConstants.h"
 #include "platform/vcl/EventGuard.h"
 #include "platform/vcl/ExceptionDisplay.h"
+#include "platform/vcl/GuiStart.h"
 #include "platform/vcl/KeyboardRouter.h"
 #include "platform/vcl/TForm.h"
 #include "platform/vcl/Win1250.h"
@@ -15,7 +16,7 @@
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)), formOwner_(std::make_unique<TComponent>(nullptr)) {
+    : qt_(StartGui(argc, argv)), formOwner_(std::make_unique<TComponent>(nullptr)) {
     if (QStyle* style = QStyleFactory::create("Windows")) {
         QApplication::setStyle(style);
     }
