@@ -8,6 +8,8 @@
 #include <new>
 
 class QApplication;
+class QLocale;
+class QTranslator;
 class TForm;
 
 constexpr int IDOK = 1;
@@ -22,6 +24,10 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     void Initialize();
+
+    // Qt's own texts (the edit boxes' context menus, say) in the locale's language, as the system gives
+    // them in the user's language; English where Qt has no translation. Start-up loads the system's.
+    void LoadToolkitTexts(const QLocale& locale);
 
     void SetTitle(const AnsiString& title);
     const AnsiString& Title() const { return title_; }
@@ -54,6 +60,7 @@ private:
     void AdoptForm(TForm* form);
 
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QTranslator> toolkitTexts_;
     AnsiString title_;
     TForm* mainForm_ = nullptr;
     std::unique_ptr<TComponent> formOwner_;
