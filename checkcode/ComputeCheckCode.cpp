@@ -26,8 +26,9 @@ constexpr std::array<signed char, 256> Code39Values = MakeCode39Values();
 constexpr std::size_t CodeBufferWords = CodeBufferSize / 8;
 static_assert(CodeBufferWords * 8 + 1 == CodeBufferSize);
 
-// Zeroes the buffer with one store per 8 bytes: the compiler's own block clear of 257 bytes (rep stos)
-// takes longer than all the rest of a computation's set-up.
+// Zeroes the buffer with one store per 8 bytes. The compiler turns "= {}" into a block clear (rep stos)
+// whose start-up costs more than the rest of the set-up: 19.8 against 5.7 ns a clear in one interleaved run
+// of bench_checkcode (ClearWithBraces, ClearWithWordStores), where an EAN-13 computation takes 60 ns.
 template <std::size_t... Word>
 void ZeroCodeBuffer(char* codeBuffer, std::index_sequence<Word...>)
 {
@@ -37,11 +38,13 @@ void ZeroCodeBuffer(char* codeBuffer, std::index_sequence<Word...>)
 }
 
 // Copies the template, then the code text with its NUL right-aligned over it; returns the prepared length.
-size_t PrepareCode(char* codeBuffer, std::string_view codeTemplate, const AnsiString& text)
+size_t PrepareCode(char* codeBuffer, const TCodeTemplate& codeTemplate, const AnsiString& text)
 {
-    const size_t offset = codeTemplate.size() > text.size() ? codeTemplate.size() - text.size() : 0;
-    std::memcpy(codeBuffer, codeTemplate.data(), codeTemplate.size());
-    std::memcpy(codeBuffer + offset, text.c_str(), text.size() + 1);
+    const size_t offset = codeTemplate.Length > text.size() ? codeTemplate.Length - text.size() : 0;
+    // The padding NULs land on zeros.
+    std::memcpy(codeBuffer, codeTemplate.Bytes, sizeof codeTemplate.Bytes);
+    // The text's NUL is not copied: the zeros behind the template already end the prepared text there.
+    std::memcpy(codeBuffer + offset, text.data(), text.size());
     return offset + text.size();
 }
 
@@ -77,17 +80,21 @@ TCheckError Mod43CheckValue(const char* text, size_t length, int& value)
 }
 
 // Appends the check character to a prepared text that fits its pattern.
-TCheckError AppendCheckCharacter(char* codeBuffer, size_t length, TSymbology symbology)
+TCheckError AppendCheckCharacter(char* codeBuffer, size_t length, TCheckRule rule)
 {
-    if (symbology != syCode39) {
+    switch (rule) {
+    case crGS1:
         codeBuffer[length] = static_cast<char>('0' + Gs1CheckDigit(codeBuffer, length));
         return ceNone;
+    case crModulo43: {
+        int value = 0;
+        const TCheckError error = Mod43CheckValue(codeBuffer, length, value);
+        if (error == ceNone)
+            codeBuffer[length] = Code39Chars[value];
+        return error;
     }
-    int value = 0;
-    const TCheckError error = Mod43CheckValue(codeBuffer, length, value);
-    if (error == ceNone)
-        codeBuffer[length] = Code39Chars[value];
-    return error;
+    }
+    return ceNoValue;
 }
 
 } // namespace
@@ -96,20 +103,22 @@ AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology)
 {
     if (text.empty())
         return AnsiString();
-    const TSymbologyEntry* entry = FindSymbology(symbology);
+    if (!IsSymbology(symbology))
+        return InvalidCodeMark;
+    const TSymbologyEntry& entry = SymbologyTable[symbology];
     // An over-long text never reaches the buffer. A NUL in the text needs no test of its own: it ends the
     // prepared text early, which no EAN pattern takes, and has no Code 39 value.
-    if (entry == nullptr || text.size() > static_cast<size_t>(entry->CodeLength))
+    if (text.size() > static_cast<size_t>(entry.CodeLength))
         return InvalidCodeMark;
 
     char CodeBuffer[CodeBufferSize];
     ZeroCodeBuffer(CodeBuffer, std::make_index_sequence<CodeBufferWords>{});
-    const size_t length = PrepareCode(CodeBuffer, entry->Template, text);
+    const size_t length = PrepareCode(CodeBuffer, entry.Template, text);
     TCheckError error = ceNone;
-    if (MatchPattern(CodeBuffer, entry->Pattern) == mpNoMatch)
+    if (MatchPattern(CodeBuffer, entry.Pattern) == mpNoMatch)
         error = ceNoMatch;
     else
-        error = AppendCheckCharacter(CodeBuffer, length, symbology);
+        error = AppendCheckCharacter(CodeBuffer, length, entry.CheckRule);
     if (error != ceNone)
         return InvalidCodeMark;
     // The prepared text and its check character; the rest of the buffer is zero.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 // The three symbologies and their table: the zero template a code text is padded over, the pattern the
-// prepared text must fit, and the longest code text accepted.
+// prepared text must fit, the longest code text accepted and the rule of the check character.
 enum TSymbology { syEAN13, syEAN8, syCode39 };
 
 inline constexpr char TemplateEAN13[] = "000000000000";
@@ -19,34 +21,52 @@ inline constexpr char TemplateCode39[] = "0";
 inline constexpr char PatternCode39[] = "1.15(N|A|[-. $/+%])";
 constexpr int CodeLengthCode39 = 15;
 
+enum TCheckRule {
+    crGS1,       // the GS1 check digit: weights 3 and 1 from the rightmost digit leftwards, modulo 10
+    crModulo43,  // the sum of the Code 39 values modulo 43, as a character of Code39Chars
+};
+
+// A zero template padded with NULs to 16 bytes, which every template fits, so that it is copied by one
+// fixed-size move instead of a call.
+struct TCodeTemplate {
+    char Bytes[16];
+    std::size_t Length;
+};
+
+constexpr TCodeTemplate PadTemplate(std::string_view text)
+{
+    TCodeTemplate padded{};
+    for (std::size_t i = 0; i < text.size() && i < sizeof padded.Bytes; ++i)
+        padded.Bytes[i] = text[i];
+    padded.Length = text.size();
+    return padded;
+}
+
 struct TSymbologyEntry {
-    std::string_view Template;
+    TCodeTemplate Template;
     const char* Pattern;
     int CodeLength;
+    TCheckRule CheckRule;
 };
 
 // Indexed by TSymbology.
 inline constexpr TSymbologyEntry SymbologyTable[] = {
-    {TemplateEAN13, PatternEAN13, CodeLengthEAN13},
-    {TemplateEAN8, PatternEAN8, CodeLengthEAN8},
-    {TemplateCode39, PatternCode39, CodeLengthCode39},
+    {PadTemplate(TemplateEAN13), PatternEAN13, CodeLengthEAN13, crGS1},
+    {PadTemplate(TemplateEAN8), PatternEAN8, CodeLengthEAN8, crGS1},
+    {PadTemplate(TemplateCode39), PatternCode39, CodeLengthCode39, crModulo43},
 };
 
-// The table entry of a symbology, or nullptr for a value outside the enumeration.
-constexpr const TSymbologyEntry* FindSymbology(TSymbology symbology)
+static_assert(sizeof TemplateEAN13 <= sizeof(TCodeTemplate::Bytes) && sizeof TemplateEAN8 <= sizeof(TCodeTemplate::Bytes)
+              && sizeof TemplateCode39 <= sizeof(TCodeTemplate::Bytes));
+
+// False for a value outside the enumeration, which has no row.
+constexpr bool IsSymbology(TSymbology symbology)
 {
-    switch (symbology) {
-    case syEAN13:
-    case syEAN8:
-    case syCode39:
-        return &SymbologyTable[symbology];
-    }
-    return nullptr;
+    return static_cast<unsigned>(symbology) < std::size(SymbologyTable);
 }
 
 // The longest code text of a symbology (12, 7 or 15); 0 for a value outside the enumeration.
 constexpr int MaxCodeLength(TSymbology symbology)
 {
-    const TSymbologyEntry* entry = FindSymbology(symbology);
-    return entry != nullptr ? entry->CodeLength : 0;
+    return IsSymbology(symbology) ? SymbologyTable[symbology].CodeLength : 0;
 }

@@ -5,10 +5,6 @@
 #include "platform/rtl/LowLevelIO.h"
 #include "ui/BaseTexts.h"
 
-namespace {
-constexpr char LineEnd[] = "\r\n";
-}
-
 int CreateOutputListFile()
 {
     // A missing file is the normal case; one that cannot be removed makes the open below fail or is cut.
@@ -19,13 +15,6 @@ int CreateOutputListFile()
     if (file < 0)
         ShowProgramMessage(BaseTexts::MsgCannotCreateOutput);
     return file;
-}
-
-bool WriteOutputLine(int file, const AnsiString& result)
-{
-    unsigned size = static_cast<unsigned>(result.size());
-    bool resultWritten = rtl::write(file, result.data(), size) == static_cast<int>(size);
-    return resultWritten && rtl::write(file, LineEnd, 2) == 2;
 }
 
 bool CloseOutputListFile(int file)

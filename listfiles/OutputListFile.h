@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rtl/AnsiString.h"
+#include "platform/rtl/LowLevelIO.h"
 
 // The output list file "Kalvixout.txt" in the current directory: one check-code result per line, each
 // followed by CR LF, in binary mode; an empty result gives an empty line.
@@ -11,8 +12,13 @@
 // name that cannot be removed).
 int CreateOutputListFile();
 
-// Writes one result and CR LF; false when the file does not take them (a full disk).
-bool WriteOutputLine(int file, const AnsiString& result);
+// Writes one result and CR LF; false when the file does not take them (a full disk). Inline, and the
+// layer's write gathers short writes: a run of hundreds of millions of lines costs no call a line.
+inline bool WriteOutputLine(int file, const AnsiString& result)
+{
+    const auto size = static_cast<unsigned>(result.size());
+    return rtl::write(file, result.data(), size) == static_cast<int>(size) && rtl::write(file, "\r\n", 2) == 2;
+}
 
 // Closes the output list file; false when its last bytes could not be written.
 bool CloseOutputListFile(int file);

@@ -8,22 +8,23 @@ constexpr char CarriageReturn = '\r';
 
 int ReadTextLine(int file, char* buffer, int size)
 {
-    if (size < 0)
-        size = 0;
-    int count = 0;
-    if (buffer != nullptr)
-        buffer[0] = '\0';
+    // Without a buffer nothing is stored, as with a size of 0.
+    char* stored = buffer;
+    char* const full = buffer != nullptr && size > 1 ? buffer + (size - 1) : buffer;
     char byte;
-    while (rtl::read(file, &byte, 1) == 1) {
+    bool ended = false;
+    while (!ended && rtl::read(file, &byte, 1) == 1) {
         if (byte == CarriageReturn) {
             rtl::read(file, &byte, 1);
-            return count;
-        }
-        if (buffer != nullptr && count < size - 1) {
-            buffer[count] = byte;
-            buffer[count + 1] = '\0';
-            ++count;
+            ended = true;
+        } else if (stored != full) {
+            *stored++ = byte;
         }
     }
-    return count > 0 ? count : -1;
+    // The NUL goes only behind the last stored byte: a NUL behind every byte, each overwritten by the
+    // next, leaves the same bytes.
+    if (buffer != nullptr)
+        *stored = '\0';
+    const int count = static_cast<int>(stored - buffer);
+    return ended || count > 0 ? count : -1;
 }

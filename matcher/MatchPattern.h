@@ -37,12 +37,25 @@ constexpr int mpOpenSet = -9;             // the pattern ends inside a set
 constexpr int MaxGroupDepth = 64;
 
 // Matches the whole NUL-terminated subject against the NUL-terminated pattern. Any pattern may be passed;
-// reading stops at its NUL.
+// reading stops at its NUL. It keeps no state and allocates nothing: the pattern is read afresh on every
+// call, and a group's body once per repetition.
+//
+// Worst case: for a pattern of P bytes whose groups nest d deep and a subject of n bytes, at most about
+// P * C(n+d+1, d+1) <= P * (n+1)^(d+1) steps. Each repetition of a group that goes on takes at least one
+// subject byte, and a nested level never starts before the level around it, so the text of a level d deep
+// is read at most C(n+d, d) times and its counts repeat at most n times each. Without groups that is linear
+// in n, with the system's patterns (d = 1, at most 15 repetitions) too. Nested unbounded groups such as
+// ".(N|.(N|.NA)A)" on digits reach it: eight deep, 35 digits take seconds and 70 about half an hour.
 int MatchPattern(const char* subject, const char* pattern);
 
-// Matches one level (the top level, or one repetition of a group) from the cursor, which every level of
-// one match shares. GroupDepth is 0 at the top level. On mpMatch or mpNoMatch, PatternPos rests on the byte
-// that ended the level (the NUL, or the group's ")"), SubjectPos is where the level ended, and GroupDepth
-// is unchanged; after an error the cursor means nothing.
-int MatchPatternAt(const char* subject, const char* pattern, int& GroupDepth, int& SubjectPos,
-                   int& PatternPos);
+// Where one match stands; every level of the match reads and writes the same cursor.
+struct MatchCursor {
+    int PatternPos; // index in the pattern of the next byte to read
+    int SubjectPos; // index in the subject of the next byte to match
+    int GroupDepth; // 0 at the top level, one more inside each group
+};
+
+// Matches one level (the top level, or one repetition of a group) from the cursor. On mpMatch or
+// mpNoMatch, PatternPos rests on the byte that ended the level (the NUL, or the group's ")"), SubjectPos is
+// where the level ended, and GroupDepth is unchanged; after an error the cursor means nothing.
+int MatchPatternAt(const char* subject, const char* pattern, MatchCursor& cursor);

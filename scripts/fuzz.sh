@@ -12,5 +12,5 @@ cmake --build build-fuzz -j8 --target fuzz_matchpattern
 # New inputs go to a scratch corpus; the seeds in the tree stay as they are.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-build-fuzz/tests/fuzz/fuzz_matchpattern -max_total_time="$seconds" -timeout=60 -max_len=512 -dict=tests/fuzz/matchpattern.dict \
+build-fuzz/tests/fuzz/fuzz_matchpattern -max_total_time="$seconds" -timeout=5 -max_len=512 -dict=tests/fuzz/matchpattern.dict \
   -artifact_prefix=build-fuzz/ -print_final_stats=1 "$scratch" tests/fuzz/corpus

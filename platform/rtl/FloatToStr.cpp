@@ -1,91 +1,149 @@
 #include "platform/rtl/FloatToStr.h"
 
-#include "platform/rtl/DecimalDigits.h"
 #include "platform/rtl/DecimalSeparator.h"
 
 #include <algorithm>
-#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <iterator>
 
 namespace {
 
-constexpr int kSignificantDigits = 15;
-constexpr int kConversionDigits = 18;
-constexpr std::int64_t kSmallestFixedExponent = -4;
-constexpr std::int64_t kLargestFixedExponent = 14;
+constexpr std::size_t SignificantDigits = 15;
+constexpr int ConversionDigits = 18;
+constexpr int SmallestFixedExponent = -4;
+constexpr int LargestFixedExponent = 14;
 // Whole numbers below this have at most 15 digits: the rounding keeps them and the fixed form writes them.
-constexpr double kFirstExponentFormWhole = 1e15;
+constexpr double FirstExponentFormWhole = 1e15;
+// Integers below this have at most 18 digits: they are their own 18-digit rounding.
+constexpr double FirstRoundedWhole = 1e18;
 
-// The 18 digits come first; of the digits after the 15th, the 16th alone decides.
-void RoundToFifteenDigits(DecimalDigits& number)
-{
-    RoundDecimalDigits(number, kConversionDigits, DecimalTie::ToEven);
-    if (number.Digits.size() > kSignificantDigits + 1)
-        number.Digits.resize(kSignificantDigits + 1);
-    RoundDecimalDigits(number, kSignificantDigits, DecimalTie::Up);
-}
+// d1.d2...dn x 10^exponent: d1 not 0, no trailing zero once rounded to at most 15 digits.
+struct Decimal {
+    char digits[ConversionDigits];
+    std::size_t count = 0;
+    int exponent = 0;
+};
 
-AnsiString FixedForm(const DecimalDigits& number)
+// Of the digits after the 15th, the 16th alone decides; trailing zeros go.
+void RoundAtSixteenthDigit(Decimal& number)
 {
-    const std::string& digits = number.Digits;
-    if (number.Exponent < 0)
-        return "0" + AnsiString(1, DecimalSeparator) + std::string(static_cast<std::size_t>(-number.Exponent - 1), '0') + digits;
-    auto integerPlaces = static_cast<std::size_t>(number.Exponent + 1);
-    AnsiString text = digits.substr(0, integerPlaces);
-    text.append(integerPlaces - text.size(), '0');
-    if (digits.size() > integerPlaces)
-        text += DecimalSeparator + digits.substr(integerPlaces);
-    return text;
-}
-
-AnsiString ExponentForm(const DecimalDigits& number)
-{
-    AnsiString text(1, number.Digits[0]);
-    if (number.Digits.size() > 1)
-        text += DecimalSeparator + number.Digits.substr(1);
-    text += 'E';
-    if (number.Exponent < 0)
-        text += '-';
-    text += DecimalOf(static_cast<std::uint64_t>(std::abs(number.Exponent)));
-    return text;
-}
-
-constexpr std::array<char, 200> MakeDigitPairs()
-{
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    if (number.count > SignificantDigits) {
+        bool up = number.digits[SignificantDigits] >= '5';
+        number.count = SignificantDigits;
+        if (up) {
+            std::size_t i = SignificantDigits;
+            while (i > 0 && number.digits[i - 1] == '9')
+                number.digits[--i] = '0';
+            if (i == 0) {  // carried into a new leading digit
+                number.digits[0] = '1';
+                ++number.exponent;
+            } else {
+                ++number.digits[i - 1];
+            }
+        }
     }
-    return pairs;
+    while (number.digits[number.count - 1] == '0')
+        --number.count;
 }
 
-// "00" to "99", so that a whole number is written two digits per division.
-constexpr std::array<char, 200> DigitPairs = MakeDigitPairs();
+// 10^0 to 10^4, exact.
+constexpr double ScalesToInteger[] = {1, 10, 100, 1000, 10000};
 
-// The whole numbers of an export run, without the exact expansion: the same text as the general path.
-// The digits go straight into the text, which starts as all "-" so that a sign is already in place.
+// The quick way for most line values of an export: true when the magnitude times 10^k, for one
+// of the scales, is exactly an integer of at most 18 digits (whole numbers, and short binary
+// fractions such as 12.5), whose digits are then the exact ones.
+bool ReadScaledInteger(double magnitude, Decimal& number)
+{
+    for (int k = 0; k < static_cast<int>(std::size(ScalesToInteger)); ++k) {
+        double scale = ScalesToInteger[k];
+        double scaled = magnitude * scale;
+        if (scaled >= FirstRoundedWhole)
+            return false;
+        if (std::trunc(scaled) == scaled && std::fma(magnitude, scale, -scaled) == 0) {
+            char* end = std::to_chars(number.digits, number.digits + sizeof number.digits, static_cast<std::uint64_t>(scaled)).ptr;
+            number.count = static_cast<std::size_t>(end - number.digits);
+            number.exponent = static_cast<int>(number.count) - 1 - k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The exact value rounded to 18 digits (a tie to even), from "d.ddddddddddddddddde+dd".
+Decimal EighteenDigits(double magnitude)
+{
+    char text[32];
+    char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, ConversionDigits - 1).ptr;
+    Decimal number;
+    number.digits[0] = text[0];
+    std::copy_n(text + 2, ConversionDigits - 1, number.digits + 1);
+    number.count = ConversionDigits;
+    const char* exponentSign = text + ConversionDigits + 2;
+    std::from_chars(exponentSign + 1, end, number.exponent);
+    if (*exponentSign == '-')
+        number.exponent = -number.exponent;
+    return number;
+}
+
+Decimal RoundToFifteenDigits(double magnitude)
+{
+    Decimal number;
+    if (!ReadScaledInteger(magnitude, number))
+        number = EighteenDigits(magnitude);
+    RoundAtSixteenthDigit(number);
+    return number;
+}
+
+char* WriteFixedForm(char* out, const Decimal& number)
+{
+    const char* digits = number.digits;
+    if (number.exponent < 0) {
+        *out++ = '0';
+        *out++ = DecimalSeparator;
+        out = std::fill_n(out, -number.exponent - 1, '0');
+        return std::copy_n(digits, number.count, out);
+    }
+    auto integerPlaces = static_cast<std::size_t>(number.exponent + 1);
+    out = std::copy_n(digits, std::min(number.count, integerPlaces), out);
+    if (number.count <= integerPlaces)
+        return std::fill_n(out, integerPlaces - number.count, '0');
+    *out++ = DecimalSeparator;
+    return std::copy_n(digits + integerPlaces, number.count - integerPlaces, out);
+}
+
+char* WriteExponentForm(char* out, const Decimal& number)
+{
+    *out++ = number.digits[0];
+    if (number.count > 1) {
+        *out++ = DecimalSeparator;
+        out = std::copy_n(number.digits + 1, number.count - 1, out);
+    }
+    *out++ = 'E';
+    if (number.exponent < 0)
+        *out++ = '-';
+    return std::to_chars(out, out + 3, std::abs(number.exponent)).ptr;
+}
+
+AnsiString RoundedText(double value)
+{
+    Decimal number = RoundToFifteenDigits(std::fabs(value));
+    // At most "-0." and 3 zeros before the 15 digits, or "-d." and 14 digits before "E-324".
+    char text[24];
+    char* end = text;
+    if (value < 0)
+        *end++ = '-';
+    bool fixed = number.exponent >= SmallestFixedExponent && number.exponent <= LargestFixedExponent;
+    end = fixed ? WriteFixedForm(end, number) : WriteExponentForm(end, number);
+    return AnsiString(text, end);
+}
+
+// The whole numbers of an export run, without the rounding to 15 digits: the same text as the general path.
 AnsiString WholeNumberText(double value)
 {
-    auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
-    std::size_t digits = 1;
-    for (std::uint64_t power = 10; magnitude >= power; power *= 10)
-        ++digits;
-    AnsiString text(digits + (value < 0 ? 1 : 0), '-');
-    char* last = text.data() + text.size();
-    for (; magnitude >= 100; magnitude /= 100) {
-        last -= 2;
-        std::memcpy(last, &DigitPairs[2 * (magnitude % 100)], 2);
-    }
-    if (magnitude >= 10) {
-        last -= 2;
-        std::memcpy(last, &DigitPairs[2 * magnitude], 2);
-    } else {
-        *--last = static_cast<char>('0' + magnitude);
-    }
-    return text;
+    char text[20];
+    return AnsiString(text, std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr);
 }
 
 } // namespace
@@ -99,11 +157,7 @@ AnsiString FloatToStr(double value)
     if (value == 0)
         return "0";
     // Below 10^15 the conversion to a 64-bit integer is exact for every whole number.
-    if (std::fabs(value) < kFirstExponentFormWhole && static_cast<double>(static_cast<std::int64_t>(value)) == value)
+    if (std::fabs(value) < FirstExponentFormWhole && static_cast<double>(static_cast<std::int64_t>(value)) == value)
         return WholeNumberText(value);
-    DecimalDigits number = ExactDecimalDigits(value);
-    RoundToFifteenDigits(number);
-    AnsiString text = value < 0 ? "-" : "";
-    bool fixed = number.Exponent >= kSmallestFixedExponent && number.Exponent <= kLargestFixedExponent;
-    return text + (fixed ? FixedForm(number) : ExponentForm(number));
+    return RoundedText(value);
 }

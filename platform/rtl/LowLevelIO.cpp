@@ -24,9 +24,15 @@ struct OpenFile {
     detail::ReadAhead ownAhead;
     detail::ReadAhead* ahead;  // the unread part of readBuffer: in detail::readAhead or ownAhead
     std::unique_ptr<char[]> writeBuffer;
-    unsigned writeCount = 0;
+    detail::WriteRoom ownRoom;
+    detail::WriteRoom* room;  // the free part of writeBuffer while writes gather: in detail::writeRoom or ownRoom
     bool writeFailed = false;
 };
+
+unsigned PendingWrites(const OpenFile& file)
+{
+    return file.room->next == nullptr ? 0 : static_cast<unsigned>(file.room->next - file.writeBuffer.get());
+}
 
 // Indexed by the system's descriptor, which is also the descriptor the layer hands out.
 std::vector<std::unique_ptr<OpenFile>> openFiles;
@@ -66,11 +72,10 @@ ssize_t ReadSome(int handle, char* data, std::size_t count)
 // Bytes that could not be written are dropped; the failure stays with the file until it is closed.
 bool Flush(OpenFile& file)
 {
-    if (file.writeCount == 0)
-        return !file.writeFailed;
-    if (!WriteAll(file.handle, file.writeBuffer.get(), file.writeCount))
+    unsigned pending = PendingWrites(file);
+    *file.room = {};
+    if (pending > 0 && !WriteAll(file.handle, file.writeBuffer.get(), pending))
         file.writeFailed = true;
-    file.writeCount = 0;
     return !file.writeFailed;
 }
 
@@ -177,6 +182,8 @@ int Register(int handle, bool writable)
     file->writable = writable;
     file->ahead = handle < detail::FastDescriptors ? &detail::readAhead[handle] : &file->ownAhead;
     *file->ahead = {};
+    file->room = handle < detail::FastDescriptors ? &detail::writeRoom[handle] : &file->ownRoom;
+    *file->room = {};
     openFiles[handle] = std::move(file);
     return handle;
 }
@@ -207,7 +214,7 @@ int detail::ReadFile(int file, void* buffer, unsigned count)
     return ReadBuffered(*entry, static_cast<char*>(buffer), count);
 }
 
-int write(int file, const void* buffer, unsigned count)
+int detail::WriteFile(int file, const void* buffer, unsigned count)
 {
     OpenFile* entry = Find(file);
     if (entry == nullptr)
@@ -218,7 +225,7 @@ int write(int file, const void* buffer, unsigned count)
     }
     if (entry->writeFailed || !DropReadAhead(*entry))
         return -1;
-    if (count > BufferSize - entry->writeCount && !Flush(*entry))
+    if (count > BufferSize - PendingWrites(*entry) && !Flush(*entry))
         return -1;
     const char* data = static_cast<const char*>(buffer);
     if (count >= BufferSize) {
@@ -228,10 +235,14 @@ int write(int file, const void* buffer, unsigned count)
         }
         return static_cast<int>(count);
     }
-    if (!entry->writeBuffer)
-        entry->writeBuffer = std::make_unique<char[]>(BufferSize);
-    std::memcpy(entry->writeBuffer.get() + entry->writeCount, data, count);
-    entry->writeCount += count;
+    detail::WriteRoom& room = *entry->room;
+    if (room.next == nullptr) {
+        if (!entry->writeBuffer)
+            entry->writeBuffer = std::make_unique<char[]>(BufferSize);
+        room = {entry->writeBuffer.get(), entry->writeBuffer.get() + BufferSize};
+    }
+    std::memcpy(room.next, data, count);
+    room.next += count;
     return static_cast<int>(count);
 }
 
@@ -243,6 +254,7 @@ int close(int file)
     bool written = Flush(*entry);
     int handle = entry->handle;
     *entry->ahead = {};
+    *entry->room = {};
     openFiles[file].reset();
     bool closed = ::close(handle) == 0;
     return written && closed ? 0 : -1;

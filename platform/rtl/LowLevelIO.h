@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 // The runtime library's low-level file calls. Every file is in binary mode: bytes pass unchanged and no
 // byte ends a file early. Files get the Windows rules that the program relies on, also for root: a file
 // whose owner lacks the write bit is read-only (never opened for writing), a directory is never opened
@@ -7,9 +9,10 @@
 // opened for reading, so that every read comes to an end; for writing, also a device such as /dev/null.
 // A FIFO is never opened, and open does not wait for its writer.
 //
-// Reads and writes go through buffers of the layer, so a one-byte read is not a system call. A write
-// that the buffer took may fail later, when the buffer goes to the file: such a failure is returned by
-// the write that flushes or, at the latest, by close.
+// Reads and writes go through buffers of the layer, so a one-byte read or a short write is not a system
+// call; a write of at least the buffer's size goes straight to the file. A write that the buffer took may
+// fail later, when the buffer goes to the file: such a failure is returned by the write that flushes or,
+// at the latest, by close.
 //
 // They live in namespace rtl because their natural names are the POSIX ones. One thread only.
 namespace rtl {
@@ -37,7 +40,16 @@ struct ReadAhead {
 inline constexpr int FastDescriptors = 256;
 inline ReadAhead readAhead[FastDescriptors];
 
+// The free part of a descriptor's write buffer, here so that a short write costs a copy and no call.
+// Empty while a read-ahead is kept, after a failed write and for a descriptor that is not open.
+struct WriteRoom {
+    char* next = nullptr;
+    char* end = nullptr;
+};
+inline WriteRoom writeRoom[FastDescriptors];
+
 int ReadFile(int file, void* buffer, unsigned count);
+int WriteFile(int file, const void* buffer, unsigned count);
 
 }  // namespace detail
 
@@ -56,7 +68,19 @@ inline int read(int file, void* buffer, unsigned count)
 }
 
 // Returns count, or -1 when this write or an earlier buffered one could not reach the file.
-int write(int file, const void* buffer, unsigned count);
+inline int write(int file, const void* buffer, unsigned count)
+{
+    if (static_cast<unsigned>(file) < static_cast<unsigned>(detail::FastDescriptors)) {
+        detail::WriteRoom& room = detail::writeRoom[file];
+        // Strictly below, so that an empty room never takes a write.
+        if (count < static_cast<unsigned long>(room.end - room.next)) {
+            std::memcpy(room.next, buffer, count);
+            room.next += count;
+            return static_cast<int>(count);
+        }
+    }
+    return detail::WriteFile(file, buffer, count);
+}
 
 // Returns 0, or -1 when the file could not be closed or buffered bytes could not be written.
 // The descriptor is gone either way.

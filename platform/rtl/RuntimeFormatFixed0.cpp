@@ -1,51 +1,48 @@
 #include "platform/rtl/RuntimeFormatFixed0.h"
 
-#include "platform/rtl/DecimalDigits.h"
-
+#include <charconv>
 #include <cmath>
-#include <cstdint>
+#include <string_view>
 
 namespace {
 
-constexpr double kTenToThe19 = 1e19;  // exact; every double below it fits 64 bits
-constexpr int kSignificantDigits = 19;
-constexpr std::int64_t kFirstExponentForm = 40;
-constexpr std::size_t kExponentFormMantissaDigits = 39;
+constexpr double TenToThe19 = 1e19;  // exact
+constexpr int SignificantDigits = 19;
+constexpr int FirstExponentForm = 40;
+constexpr std::size_t ExponentFormMantissaDigits = 39;
 
-// A double below 10^19 rounded to the nearest integer, a tie to even; the subtraction is exact.
-std::uint64_t NearestInteger(double magnitude)
+// From 10^19 on: the first 19 digits correctly rounded (a tie to even), the other places "0".
+AnsiString NineteenDigitsForm(double magnitude)
 {
-    auto whole = static_cast<std::uint64_t>(magnitude);
-    double fraction = magnitude - static_cast<double>(whole);
-    if (fraction > 0.5 || (fraction == 0.5 && whole % 2 == 1))
-        ++whole;
-    return whole;
-}
-
-AnsiString FixedForm(const DecimalDigits& number)
-{
-    AnsiString text = number.Digits;
-    text.append(static_cast<std::size_t>(number.Exponent + 1) - text.size(), '0');
-    return text;
-}
-
-AnsiString ExponentForm(const DecimalDigits& number)
-{
-    AnsiString mantissa = number.Digits.substr(1);
-    mantissa.append(kExponentFormMantissaDigits - mantissa.size(), '0');
-    AnsiString exponent = DecimalOf(static_cast<std::uint64_t>(number.Exponent));
-    if (exponent.size() < 2)
-        exponent.insert(0, "0");
-    return number.Digits.substr(0, 1) + "." + mantissa + "e+" + exponent;
+    // "d.dddddddddddddddddde+dd"
+    char text[32];
+    char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, SignificantDigits - 1).ptr;
+    std::string_view first(text, 1);
+    std::string_view others(text + 2, SignificantDigits - 1);
+    std::string_view exponentDigits(text + SignificantDigits + 3, end);  // at least two, past "e+"
+    int exponent = 0;
+    std::from_chars(exponentDigits.data(), end, exponent);
+    AnsiString form(first);
+    if (exponent < FirstExponentForm) {
+        form += others;
+        form.append(static_cast<std::size_t>(exponent + 1 - SignificantDigits), '0');
+        return form;
+    }
+    form += '.';
+    form += others;
+    form.append(ExponentFormMantissaDigits - others.size(), '0');
+    form += "e+";
+    form += exponentDigits;
+    return form;
 }
 
 AnsiString FormatMagnitude(double magnitude)
 {
-    if (magnitude < kTenToThe19)
-        return DecimalOf(NearestInteger(magnitude));
-    DecimalDigits number = ExactDecimalDigits(magnitude);
-    RoundDecimalDigits(number, kSignificantDigits);
-    return number.Exponent < kFirstExponentForm ? FixedForm(number) : ExponentForm(number);
+    if (magnitude >= TenToThe19)
+        return NineteenDigitsForm(magnitude);
+    // Every digit exact, a tie to even.
+    char text[24];
+    return AnsiString(text, std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 0).ptr);
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 //     digits; without digits the exponent is 0.
 //  6. No mantissa digit reads as 0, as -0 after "-". There is no hexadecimal form.
 //  7. The first 19 significant digits count, later ones only set the magnitude. The value is
-//     the nearest double (a tie to even); past the largest double it is infinity, below
-//     2^-1074 it is 0, with its sign.
+//     the nearest double (a tie to even), with its sign, and these ends: a magnitude of 2^1024
+//     or more is infinity, one below it at most the largest double, even where the nearest
+//     double would be infinity (from 2^1024 - 2^970 on); one below 2^-1074 is 0, even where
+//     the nearest double would be 2^-1074 (above 2^-1075).
 // A null pointer reads as the empty text.
 //   "", "abc", "0x10", "INF", "inf", "+inf", "." -> 0
 //   "- 5", "-", "-IN" -> -0
@@ -26,5 +28,9 @@
 //   "+NAN", "-NAN", "-NANx" -> not-a-number, with the sign
 //   "9007199254740993" -> 2^53 (a tie to even);  "9007199254740993.0001" -> 2^53 as well:
 //       its 20th significant digit does not count
-//   "1.7976931348623159e308" -> infinity;   "5e-324" -> 2^-1074;   "3e-324", "1e-400" -> 0
+//   "1.7976931348623157e308", "1.7976931348623159e308", "1.797693134862315907e308",
+//       "1.7976931348623159079e308" (its 20th digit does not count) -> the largest double
+//   "1.797693134862315908e308", "1.8e308" -> infinity
+//   "5e-324", "4.940656458412465442e-324" -> 2^-1074;
+//   "4.940656458412465441e-324", "3e-324", "1e-400" -> 0
 double RuntimeStrToDouble(const char* text);

@@ -12,8 +12,10 @@
 //  5. Spaces at the end are skipped; then the text must end.
 // The value is the double nearest to the decimal number (a tie to even), so whole numbers are
 // exact up to 2^53. A refused text raises EConvertError "'<text>' is not a valid floating
-// point value", the text unchanged; a value beyond the largest double raises EOverflow
-// "Floating point overflow"; a value too small for a double reads as 0.
+// point value", the text unchanged. The ends are those of rounding to nearest: a magnitude
+// that rounds past the largest double (2^1024 - 2^970, halfway from it to 2^1024, and above)
+// raises EOverflow "Floating point overflow"; one that rounds to 0 (2^-1075 and below) reads
+// as 0 with its sign.
 // With DecimalSeparator '.':
 //   "12", " 12 ", "+12", "012" -> 12
 //   "-3"       -> -3
@@ -21,8 +23,9 @@
 //   ".5"       -> 0.5;   "5." -> 5;   "." -> 0;   "-." -> -0
 //   "1E3", "1e+3", "10000e-1" -> 1000
 //   "1E", "1E+" -> 1
-//   "1E500", "1E400", "1.8E308" -> EOverflow
-//   "1E-400", "1E-500" -> 0
+//   "1.7976931348623158E308" -> the largest double
+//   "1.7976931348623159E308", "1.8E308", "1E400", "1E500" -> EOverflow
+//   "3E-324" -> 2^-1074, the smallest subnormal;   "1E-400", "1E-500" -> 0
 //   "1E5000", "1E-5000" -> EConvertError (the exponent's digits pass 500)
 //   "", " ", "+", "-", "E5", "12a", "1 2", "- 5", "1,5", "1.2.3", "0x10", "INF", "NAN",
 //   "\t1", "1\t" -> EConvertError

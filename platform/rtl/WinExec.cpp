@@ -1,5 +1,7 @@
 #include "platform/rtl/WinExec.h"
 
+#include "platform/rtl/WindowsConstants.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>

@@ -14,6 +14,3 @@
 // program that is not found or cannot be started, ERROR_BAD_FORMAT (11) for a file that is no
 // program, 0 when no process could be made.
 unsigned WinExec(const char* commandLine, unsigned showMode);
-
-inline constexpr unsigned ERROR_FILE_NOT_FOUND = 2;
-inline constexpr unsigned ERROR_BAD_FORMAT = 11;

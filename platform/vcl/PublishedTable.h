@@ -12,28 +12,10 @@
 // The published handlers of a form, by name: what the form resource's events may name.
 class TPublishedHandlers {
 public:
-    template <class Form>
-    void Add(const char* name, Form* form, void (Form::*method)(TObject*)) {
-        entries_.emplace_back(name, TNotifyEvent([form, method](TObject* sender) { (form->*method)(sender); }));
-    }
-    template <class Form>
-    void Add(const char* name, Form* form, void (Form::*method)(TObject*, Word&, TShiftState)) {
-        entries_.emplace_back(name, TKeyEvent([form, method](TObject* sender, Word& key, TShiftState shift) {
-                                  (form->*method)(sender, key, shift);
-                              }));
-    }
-    template <class Form>
-    void Add(const char* name, Form* form, void (Form::*method)(TObject*, TMouseButton, TShiftState, int, int)) {
-        entries_.emplace_back(name, TMouseEvent([form, method](TObject* sender, TMouseButton button,
-                                                               TShiftState shift, int x, int y) {
-                                  (form->*method)(sender, button, shift, x, y);
-                              }));
-    }
-    template <class Form>
-    void Add(const char* name, Form* form, void (Form::*method)(TObject*, TUDBtnType)) {
-        entries_.emplace_back(name, TUDClickEvent([form, method](TObject* sender, TUDBtnType button) {
-                                  (form->*method)(sender, button);
-                              }));
+    // A method that takes the sender and its event's arguments, bound as the event of that signature.
+    template <class Form, class... Args>
+    void Add(const char* name, Form* form, void (Form::*method)(TObject*, Args...)) {
+        entries_.emplace_back(name, std::function<void(TObject*, Args...)>(std::bind_front(method, form)));
     }
 
     const TPublishedHandler* Find(const AnsiString& name) const {

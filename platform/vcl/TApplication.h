@@ -12,8 +12,6 @@ class QLocale;
 class QTranslator;
 class TForm;
 
-constexpr int IDOK = 1;
-
 // The class library's application object. One exists for the life of the process, created by the
 // layer's main() before WinMain runs; it owns the forms it creates.
 class TApplication {

@@ -1,5 +1,7 @@
 #include "platform/vcl/VirtualKey.h"
 
+#include "platform/rtl/WindowsConstants.h"
+
 #include <QKeyEvent>
 
 #include <utility>
@@ -8,48 +10,48 @@ namespace {
 
 // Qt keys whose virtual-key code is not their own value.
 const std::pair<int, Word> KeyTable[] = {
-    {Qt::Key_Backspace, 0x08},  // VK_BACK
-    {Qt::Key_Tab, 0x09},        // VK_TAB
-    {Qt::Key_Backtab, 0x09},    // Shift+Tab is VK_TAB with Shift
-    {Qt::Key_Clear, 0x0C},      // VK_CLEAR
-    {Qt::Key_Return, 0x0D},     // VK_RETURN
-    {Qt::Key_Enter, 0x0D},
-    {Qt::Key_Shift, 0x10},      // VK_SHIFT
-    {Qt::Key_Control, 0x11},    // VK_CONTROL
-    {Qt::Key_Alt, 0x12},        // VK_MENU
-    {Qt::Key_AltGr, 0x12},
-    {Qt::Key_Pause, 0x13},      // VK_PAUSE
-    {Qt::Key_CapsLock, 0x14},   // VK_CAPITAL
-    {Qt::Key_Escape, 0x1B},     // VK_ESCAPE
-    {Qt::Key_Space, 0x20},      // VK_SPACE
-    {Qt::Key_PageUp, 0x21},     // VK_PRIOR
-    {Qt::Key_PageDown, 0x22},   // VK_NEXT
-    {Qt::Key_End, 0x23},        // VK_END
-    {Qt::Key_Home, 0x24},       // VK_HOME
-    {Qt::Key_Left, 0x25},       // VK_LEFT
-    {Qt::Key_Up, 0x26},         // VK_UP
-    {Qt::Key_Right, 0x27},      // VK_RIGHT
-    {Qt::Key_Down, 0x28},       // VK_DOWN
-    {Qt::Key_Print, 0x2C},      // VK_SNAPSHOT
-    {Qt::Key_Insert, 0x2D},     // VK_INSERT
-    {Qt::Key_Delete, 0x2E},     // VK_DELETE
-    {Qt::Key_Help, 0x2F},       // VK_HELP
-    {Qt::Key_Meta, 0x5B},       // VK_LWIN
-    {Qt::Key_Menu, 0x5D},       // VK_APPS
-    {Qt::Key_NumLock, 0x90},    // VK_NUMLOCK
-    {Qt::Key_ScrollLock, 0x91}, // VK_SCROLL
-    // The punctuation keys of the US layout, shifted or not (VK_OEM_*).
-    {Qt::Key_Semicolon, 0xBA},    {Qt::Key_Colon, 0xBA},
-    {Qt::Key_Equal, 0xBB},        {Qt::Key_Plus, 0xBB},
-    {Qt::Key_Comma, 0xBC},        {Qt::Key_Less, 0xBC},
-    {Qt::Key_Minus, 0xBD},        {Qt::Key_Underscore, 0xBD},
-    {Qt::Key_Period, 0xBE},       {Qt::Key_Greater, 0xBE},
-    {Qt::Key_Slash, 0xBF},        {Qt::Key_Question, 0xBF},
-    {Qt::Key_QuoteLeft, 0xC0},    {Qt::Key_AsciiTilde, 0xC0},
-    {Qt::Key_BracketLeft, 0xDB},  {Qt::Key_BraceLeft, 0xDB},
-    {Qt::Key_Backslash, 0xDC},    {Qt::Key_Bar, 0xDC},
-    {Qt::Key_BracketRight, 0xDD}, {Qt::Key_BraceRight, 0xDD},
-    {Qt::Key_Apostrophe, 0xDE},   {Qt::Key_QuoteDbl, 0xDE},
+    {Qt::Key_Backspace, VK_BACK},
+    {Qt::Key_Tab, VK_TAB},
+    {Qt::Key_Backtab, VK_TAB},  // Shift+Tab is the Tab key with Shift
+    {Qt::Key_Clear, VK_CLEAR},
+    {Qt::Key_Return, VK_RETURN},
+    {Qt::Key_Enter, VK_RETURN},
+    {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL},
+    {Qt::Key_Alt, VK_MENU},
+    {Qt::Key_AltGr, VK_MENU},
+    {Qt::Key_Pause, VK_PAUSE},
+    {Qt::Key_CapsLock, VK_CAPITAL},
+    {Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Space, VK_SPACE},
+    {Qt::Key_PageUp, VK_PRIOR},
+    {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_End, VK_END},
+    {Qt::Key_Home, VK_HOME},
+    {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},
+    {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Print, VK_SNAPSHOT},
+    {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_Help, VK_HELP},
+    {Qt::Key_Meta, VK_LWIN},
+    {Qt::Key_Menu, VK_APPS},
+    {Qt::Key_NumLock, VK_NUMLOCK},
+    {Qt::Key_ScrollLock, VK_SCROLL},
+    // The punctuation keys of the US layout, shifted or not.
+    {Qt::Key_Semicolon, VK_OEM_1},      {Qt::Key_Colon, VK_OEM_1},
+    {Qt::Key_Equal, VK_OEM_PLUS},       {Qt::Key_Plus, VK_OEM_PLUS},
+    {Qt::Key_Comma, VK_OEM_COMMA},      {Qt::Key_Less, VK_OEM_COMMA},
+    {Qt::Key_Minus, VK_OEM_MINUS},      {Qt::Key_Underscore, VK_OEM_MINUS},
+    {Qt::Key_Period, VK_OEM_PERIOD},    {Qt::Key_Greater, VK_OEM_PERIOD},
+    {Qt::Key_Slash, VK_OEM_2},          {Qt::Key_Question, VK_OEM_2},
+    {Qt::Key_QuoteLeft, VK_OEM_3},      {Qt::Key_AsciiTilde, VK_OEM_3},
+    {Qt::Key_BracketLeft, VK_OEM_4},    {Qt::Key_BraceLeft, VK_OEM_4},
+    {Qt::Key_Backslash, VK_OEM_5},      {Qt::Key_Bar, VK_OEM_5},
+    {Qt::Key_BracketRight, VK_OEM_6},   {Qt::Key_BraceRight, VK_OEM_6},
+    {Qt::Key_Apostrophe, VK_OEM_7},     {Qt::Key_QuoteDbl, VK_OEM_7},
     // The shifted digits of the US layout are the digit keys.
     {Qt::Key_Exclam, '1'},     {Qt::Key_At, '2'},         {Qt::Key_NumberSign, '3'},
     {Qt::Key_Dollar, '4'},     {Qt::Key_Percent, '5'},    {Qt::Key_AsciiCircum, '6'},
@@ -60,15 +62,15 @@ const std::pair<int, Word> KeyTable[] = {
 // The keypad's own keys: VK_NUMPAD0..9 and the operators.
 Word KeypadCode(int key) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        return static_cast<Word>(0x60 + (key - Qt::Key_0));  // VK_NUMPAD0
+        return static_cast<Word>(VK_NUMPAD0 + (key - Qt::Key_0));
     }
     switch (key) {
-    case Qt::Key_Asterisk: return 0x6A;  // VK_MULTIPLY
-    case Qt::Key_Plus: return 0x6B;      // VK_ADD
-    case Qt::Key_Minus: return 0x6D;     // VK_SUBTRACT
-    case Qt::Key_Period: return 0x6E;    // VK_DECIMAL
-    case Qt::Key_Comma: return 0x6E;
-    case Qt::Key_Slash: return 0x6F;     // VK_DIVIDE
+    case Qt::Key_Asterisk: return VK_MULTIPLY;
+    case Qt::Key_Plus: return VK_ADD;
+    case Qt::Key_Minus: return VK_SUBTRACT;
+    case Qt::Key_Period: return VK_DECIMAL;
+    case Qt::Key_Comma: return VK_DECIMAL;
+    case Qt::Key_Slash: return VK_DIVIDE;
     default: return 0;
     }
 }
@@ -86,7 +88,7 @@ Word VirtualKeyCode(const QKeyEvent& event) {
         return static_cast<Word>(key);
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
-        return static_cast<Word>(0x70 + (key - Qt::Key_F1));  // VK_F1
+        return static_cast<Word>(VK_F1 + (key - Qt::Key_F1));
     }
     for (const auto& [qtKey, code] : KeyTable) {
         if (qtKey == key) {

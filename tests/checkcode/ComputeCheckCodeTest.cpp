@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(AllSymbologies, Computes, testing::ValuesIn(CommonCases
 const CheckCase EanCases[] = {
     {"FullData_EAN13", "123456789012", syEAN13, "1234567890128"},
     {"Gs1Example_EAN13", "400638133393", syEAN13, "4006381333931"},
-    {"GeneralSpecificationsExample_EAN13", "629104150021", syEAN13, "6291041500213"},
+    {"WeightedSum57_EAN13", "629104150021", syEAN13, "6291041500213"},
     {"Isbn_EAN13", "978030640615", syEAN13, "9780306406157"},
     {"PolishExample_EAN13", "590123412345", syEAN13, "5901234123457"},
     {"PaddedThree_EAN13", "123", syEAN13, "0000000001236"},

@@ -7,6 +7,8 @@
 #include "tests/gui/WindowFixture.h"
 #include "tests/support/RecordingProgram.h"
 #include "ui/WebAddress.h"
+#include "tests/support/NamedRow.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <QApplication>
 #include <QFile>
@@ -83,14 +85,11 @@ protected:
 
 class WebAddressLabel;
 
-struct MouseCase {
-    const char* name;
+struct MouseCase : NamedRow {
     void (*act)(WebAddressLabel&);
     std::vector<std::string> events;
     int opened;
 };
-
-void PrintTo(const MouseCase& row, std::ostream* out) { *out << row.name; }
 
 class WebAddressLabel : public LabelFixture, public testing::WithParamInterface<MouseCase> {
 public:
@@ -145,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         MouseCase{"DoubleClickOpensOnce", [](WebAddressLabel& t) { t.DoubleClick(); },
                   {"down:yellow", "click:yellow", "up:blue", "down:yellow", "up:blue"},
                   1}),
-    [](const testing::TestParamInfo<MouseCase>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(LabelFixture, ThePressedLabelIsRepaintedYellowAndBlueAgainOnTheRelease) {
     RecordingProgram opener("xdg-open");
@@ -167,15 +166,13 @@ TEST_F(LabelFixture, HoveringChangesOnlyTheCursor) {
 }
 
 TEST_F(LabelFixture, AnOpenerThatCannotStartReportsNothing) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kalvix-empty-path-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const TemporaryDirectory empty;
     const std::string path = std::getenv("PATH");
-    setenv("PATH", pattern.c_str(), 1);
+    setenv("PATH", empty.Path().c_str(), 1);
     const auto seen = RunClosingMessageBoxes([this] {
         QTest::mouseClick(Window(), Qt::LeftButton, {}, OnLabel());
     });
     setenv("PATH", path.c_str(), 1);
-    std::filesystem::remove_all(pattern);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(events, (std::vector<std::string>{"down:yellow", "click:yellow", "up:blue"}));
 }
@@ -190,14 +187,11 @@ TEST_F(WindowFixture, TheWebAddressCommandOpensTheAddressThatTheLabelShows) {
     EXPECT_EQ(Form().Label5->Caption().rfind("fax: ", 0), 0u);
 }
 
-struct FontCase {
-    const char* name;
+struct FontCase : NamedRow {
     unsigned style;
     int charset;
     TColor colour;
 };
-
-void PrintTo(const FontCase& row, std::ostream* out) { *out << row.name; }
 
 class AboutBlockFont : public WindowFixture, public testing::WithParamInterface<FontCase> {};
 
@@ -229,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FontCase{"Label5", 0, DEFAULT_CHARSET, clWindowText},
                     FontCase{"Label6", 0, DEFAULT_CHARSET, clWindowText},
                     FontCase{"LabelQenz", fsUnderline, DEFAULT_CHARSET, clBlue}),
-    [](const testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+    RowName);
 
 QByteArray IconFileBytes() {
     QFile file(":/icons/MAINICON.ico");

@@ -1,49 +1,30 @@
 #include "platform/vcl/TApplication.h"
 #include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowFixture.h"
+#include "tests/support/NamedRow.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace {
 
 class CloseFixture;
 
-struct CloseRoad {
-    const char* name;
+struct CloseRoad : NamedRow {
     void (*close)(CloseFixture&);
 };
 
-void PrintTo(const CloseRoad& row, std::ostream* out) { *out << row.name; }
-
 // The window in a temporary current directory, to see that ending writes nothing.
 class CloseFixture : public WindowFixture, public testing::WithParamInterface<CloseRoad> {
-protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "kalvix-close-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        std::filesystem::current_path(directory_);
-        WindowFixture::SetUp();
-    }
-    void TearDown() override {
-        WindowFixture::TearDown();
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-    }
-
 public:
     using WindowFixture::Form;
     using WindowFixture::InWindow;
     using WindowFixture::PressKey;
     using WindowFixture::Window;
-    bool DirectoryIsEmpty() const { return std::filesystem::is_empty(directory_); }
+    bool DirectoryIsEmpty() const { return std::filesystem::is_empty(directory_.Path()); }
 
 private:
-    std::filesystem::path previous_;
-    std::filesystem::path directory_;
+    TemporaryCurrentDirectory directory_;
 };
 
 TEST_P(CloseFixture, EndsTheProgramWithoutAQuestion) {
@@ -66,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseRoad{"AltF4", [](CloseFixture& t) { t.PressKey(Qt::Key_F4, Qt::AltModifier); }},
         // What the window system does when the close box is clicked.
         CloseRoad{"CloseBox", [](CloseFixture& t) { t.Window()->close(); }}),
-    [](const testing::TestParamInfo<CloseRoad>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(WindowFixture, KeysWithoutTheirModifierEndNothing) {
     EXPECT_FALSE(Application->Terminated());

@@ -2,6 +2,7 @@
 #include "tests/gui/WindowInput.h"
 
 #include "ui/BaseTexts.h"
+#include "tests/support/NamedRow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,14 +21,11 @@ protected:
 };
 
 // One step of the table: the code text before and after a step up and a step down.
-struct StepCase {
-    const char* name;
+struct StepCase : NamedRow {
     const char* text;
     const char* up;
     const char* down;
 };
-
-void PrintTo(const StepCase& row, std::ostream* out) { *out << row.name; }
 
 enum class StepWay { ArrowClick, ArrowKey };
 

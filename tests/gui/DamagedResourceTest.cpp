@@ -3,6 +3,7 @@
 #include "platform/vcl/WinMain.h"
 #include "tests/support/MessageBoxCatcher.h"
 #include "ui/Base.h"
+#include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,11 @@
 
 namespace {
 
-struct StartCase {
-    const char* name;
+struct StartCase : NamedRow {
     const char* variant;  // the form resource registered for the run; null for none at all
     const char* shown;    // the start of what the exception display shows
     const char* shownEnd; // how it ends: the full stop is there only after a letter or digit
 };
-
-void PrintTo(const StartCase& row, std::ostream* out) { *out << row.name; }
 
 class StartFromResource : public testing::TestWithParam<StartCase> {
 protected:
@@ -76,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Error reading ButtonKonec.OnClick: handler ButtonKonecKlick not found.", "found."},
                     StartCase{"BrokenText", "BrokenText", "Form resource, line ", ": expected ':'"},
                     StartCase{"NoResourceAtAll", nullptr, "Resource Base not found.", "found."}),
-    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+    RowName);
 
 class StartIntact : public StartFromResource {};
 
@@ -104,6 +102,6 @@ TEST_P(StartIntact, RunsTheWindowUntilItIsClosedAndReturnsZero) {
 
 INSTANTIATE_TEST_SUITE_P(Form, StartIntact,
                          testing::Values(StartCase{"Intact", "Intact", "", ""}),
-                         [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+                         RowName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowFixture.h"
 #include "ui/BaseTexts.h"
+#include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
 
@@ -69,14 +70,11 @@ protected:
 
 class ExceptionOutOfAHandler;
 
-struct FailureRoad {
-    const char* name;
+struct FailureRoad : NamedRow {
     bool standardException;
     void (*act)(ExceptionOutOfAHandler&);
     const char* shown;
 };
-
-void PrintTo(const FailureRoad& row, std::ostream* out) { *out << row.name; }
 
 class ExceptionOutOfAHandler : public ThrowingFixture, public testing::WithParamInterface<FailureRoad> {
 public:
@@ -119,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureRoad{"ClickOnALabel", false, [](ExceptionOutOfAHandler& t) { t.Click(t.Form().LabelFail); }, ConversionError},
         FailureRoad{"StandardExceptionToo", true, [](ExceptionOutOfAHandler& t) { t.Click(t.Form().ButtonFail); },
                     "out of range."}),
-    [](const testing::TestParamInfo<FailureRoad>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(ThrowingFixture, KeysInTheExceptionDisplayStayInIt) {
     QTimer user;

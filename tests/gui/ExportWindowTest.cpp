@@ -1,4 +1,5 @@
 #include "tests/gui/ListFilesWindowFixture.h"
+#include "tests/support/NamedRow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -12,13 +13,10 @@ namespace {
 
 class ExportWindowTest : public ListFilesWindowFixture {};
 
-struct CountRow {
-    const char* name;
+struct CountRow : NamedRow {
     const char* count;
     bool enabled;
 };
-
-void PrintTo(const CountRow& row, std::ostream* out) { *out << row.name; }
 
 class ExportCountTest : public ListFilesWindowFixture, public testing::WithParamInterface<CountRow> {};
 
@@ -37,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExportCountTest,
                                          CountRow{"Zero", "0", false}, CountRow{"Negative", "-5", false},
                                          CountRow{"Empty", "", false}, CountRow{"TrailingSpace", "12 ", false},
                                          CountRow{"Letters", "abc", false}, CountRow{"SignedHex", "-$5", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST_F(ExportWindowTest, ClickWritesTheRunFromTheTypedNumber) {
     TypeInto(Form().EditCode, "123");
@@ -76,13 +74,10 @@ int DarkestCaptionPixel(TControl* button) {
     return darkest;
 }
 
-struct DisablingRow {
-    const char* name;
+struct DisablingRow : NamedRow {
     const char* field;
     const char* text;
 };
-
-void PrintTo(const DisablingRow& row, std::ostream* out) { *out << row.name; }
 
 class DisabledExportTest : public ListFilesWindowFixture, public testing::WithParamInterface<DisablingRow> {};
 
@@ -108,15 +103,12 @@ TEST_P(DisabledExportTest, TheButtonIsDrawnGreyedAndTakesNoClick) {
 INSTANTIATE_TEST_SUITE_P(Rows, DisabledExportTest,
                          testing::Values(DisablingRow{"EmptyCode", "EditCode", ""},
                                          DisablingRow{"ZeroCount", "EditPocet", "0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
-struct FailingCodeRow {
-    const char* name;
+struct FailingCodeRow : NamedRow {
     const char* code;
     const char* shown;
 };
-
-void PrintTo(const FailingCodeRow& row, std::ostream* out) { *out << row.name; }
 
 class ExportFailureTest : public ListFilesWindowFixture, public testing::WithParamInterface<FailingCodeRow> {};
 
@@ -138,7 +130,7 @@ TEST_P(ExportFailureTest, CodeThatIsNoNumberStopsOnTheFirstLineWithTheExceptionD
 INSTANTIATE_TEST_SUITE_P(Rows, ExportFailureTest,
                          testing::Values(FailingCodeRow{"NotANumber", "12a", "'12a' is not a valid floating point value."},
                                          FailingCodeRow{"BeyondDouble", "1E400", "Floating point overflow."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST_F(ExportWindowTest, ReadOnlyOutputShowsOnlyTheCreateMessageAndKeepsTheButtonEnabled) {
     WriteFile("Kalvixout.txt", "kept");

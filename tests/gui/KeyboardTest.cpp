@@ -1,4 +1,5 @@
 #include "tests/gui/WindowFixture.h"
+#include "tests/support/NamedRow.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,15 +34,12 @@ protected:
     std::vector<AnsiString> pressed;
 };
 
-struct AcceleratorCase {
-    const char* name;
+struct AcceleratorCase : NamedRow {
     const char* checkedBefore;  // the radio button checked before the key
     Qt::Key key;
     const char* checkedAfter;
     std::vector<AnsiString> pressed;
 };
-
-void PrintTo(const AcceleratorCase& row, std::ostream* out) { *out << row.name; }
 
 class AltAccelerators : public KeyboardFixture, public testing::WithParamInterface<AcceleratorCase> {};
 
@@ -64,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceleratorCase{"AltIPressesTheConversion", "RadioButtonEAN13", Qt::Key_I, "RadioButtonEAN13", {"ButtonImpExp"}},
         AcceleratorCase{"AltKPressesTheEndButton", "RadioButtonEAN8", Qt::Key_K, "RadioButtonEAN8", {"ButtonKonec"}},
         AcceleratorCase{"AltXReachesNothing", "RadioButtonEAN13", Qt::Key_X, "RadioButtonEAN13", {}}),
-    [](const testing::TestParamInfo<AcceleratorCase>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(KeyboardFixture, AltEMovesTheFocusToTheRadioButtonAndRaisesItsClickOnce) {
     Form().RadioButtonEAN8->SetChecked(true);
@@ -125,15 +123,12 @@ TEST_F(KeyboardFixture, EnterAndSpaceClickTheFocusedButton) {
     EXPECT_EQ(pressed, (std::vector<AnsiString>{"ButtonImpExp", "ButtonExport"}));
 }
 
-struct TabCase {
-    const char* name;
+struct TabCase : NamedRow {
     const char* checked;     // the radio button checked during the round
     const char* disabled;    // a control disabled during the round, or null
     bool backwards;          // Shift+Tab
     std::vector<AnsiString> round;  // the controls that take the focus, from the code field on
 };
-
-void PrintTo(const TabCase& row, std::ostream* out) { *out << row.name; }
 
 class TabOrder : public KeyboardFixture, public testing::WithParamInterface<TabCase> {};
 
@@ -183,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "ButtonExport",
                 false,
                 {"RadioButtonEAN8", "EditPocet", "ButtonImpExp", "MemoVstup", "MemoVystup", "ButtonKonec", "EditCode"}}),
-    [](const testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(KeyboardFixture, AnEditBoxReachedByTabSelectsItsWholeText) {
     Form().EditPocet->SetText("1234");

@@ -1,6 +1,7 @@
 #include "tests/gui/WindowInput.h"
 
 #include "platform/vcl/Win1250.h"
+#include "tests/support/NamedRow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,15 +78,12 @@ TEST_F(ListBoxes, AnEmptyLastLineGivesNoOutputLine) {
     EXPECT_EQ(Output()->Text(), "\r\n") << "a box holding only a line break gives one empty line";
 }
 
-struct LineCase {
-    const char* name;
+struct LineCase : NamedRow {
     std::string line;
     const char* ean13;
     const char* ean8;
     const char* code39;
 };
-
-void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
 
 class LineResults : public ListBoxes, public testing::WithParamInterface<LineCase> {};
 
@@ -113,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"Tab", "\t12", "?", "?", "?"},
                     LineCase{"SeveralThousandDigits", std::string(5000, '7'), "?", "?", "?"},
                     LineCase{"AMegabyteLine", std::string(1 << 20, '1'), "?", "?", "?"}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(ListBoxes, ALetterOutsideTheCodePageReadsAsAQuestionMark) {
     Type(Input(), "\xE2\x88\x9E" "1");  // "∞1"

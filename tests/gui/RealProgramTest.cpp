@@ -1,4 +1,6 @@
 #include "tests/listfiles/FileSizeLimit.h"
+#include "tests/support/NamedRow.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -119,12 +121,9 @@ std::string Output(const std::string& command) {
     return output;
 }
 
-struct UserAction {
-    const char* name;
+struct UserAction : NamedRow {
     const char* xdotool;  // arguments after "xdotool", WINDOW standing for the window's id
 };
-
-void PrintTo(const UserAction& row, std::ostream* out) { *out << row.name; }
 
 // The real program in a virtual X server without a window manager, in an empty working directory.
 class RealProgramStart : public testing::Test {
@@ -133,9 +132,6 @@ protected:
         if (!OnPath("Xvfb") || !OnPath("xdotool")) {
             GTEST_SKIP() << "Xvfb and xdotool are needed to run the program itself";
         }
-        std::string pattern = (fs::temp_directory_path() / "kalvix-real-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
         int displayPipe[2];
         ASSERT_EQ(pipe(displayPipe), 0);
         xvfb_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "800x600x24", "-nolisten", "tcp"},
@@ -159,9 +155,6 @@ protected:
             kill(xvfb_, SIGTERM);
             waitpid(xvfb_, nullptr, 0);
         }
-        if (!directory_.empty()) {
-            fs::remove_all(directory_);
-        }
     }
 
     std::string Xdotool(const std::string& arguments) {
@@ -169,7 +162,7 @@ protected:
     }
 
     // The program on the virtual display, in the empty working directory.
-    ChildSetup OnTheDisplay() const { return {{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"}, directory_.string()}; }
+    ChildSetup OnTheDisplay() const { return {{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"}, directory_.Path().string()}; }
 
     // The id of the first visible window whose name matches, once it shows; empty if none does.
     std::string ShownWindow(const std::string& name) {
@@ -188,7 +181,7 @@ protected:
     }
 
     std::string display_;
-    fs::path directory_;
+    TemporaryDirectory directory_;
     pid_t xvfb_ = -1;
     pid_t program_ = -1;
 };
@@ -212,7 +205,7 @@ TEST_P(RealProgram, EndsWithExitCodeZero) {
     program_ = -1;
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(fs::is_empty(directory_)) << "ending writes nothing";
+    EXPECT_TRUE(fs::is_empty(directory_.Path())) << "ending writes nothing";
 }
 
 // Were any of these options taken, the window would have another caption, size or place, or would not
@@ -266,14 +259,11 @@ INSTANTIATE_TEST_SUITE_P(
     Roads, RealProgram,
     testing::Values(UserAction{"AltK", "key alt+k"}, UserAction{"AltF4", "key alt+F4"},
                     UserAction{"ClickOnKonec", "mousemove --window WINDOW --sync 497 522 click 1"}),
-    [](const testing::TestParamInfo<UserAction>& info) { return std::string(info.param.name); });
+    RowName);
 
-struct NoDisplay {
-    const char* name;
+struct NoDisplay : NamedRow {
     std::vector<std::string> environment;
 };
-
-void PrintTo(const NoDisplay& row, std::ostream* out) { *out << row.name; }
 
 // A display number that no server here listens on.
 std::string UnusedDisplay() {
@@ -318,6 +308,6 @@ INSTANTIATE_TEST_SUITE_P(
                     NoDisplay{"XcbAsked", {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb", "XDG_SESSION_TYPE"}},
                     NoDisplay{"DisplayWithoutServer",
                               {"DISPLAY=" + UnusedDisplay(), "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"}}),
-    [](const testing::TestParamInfo<NoDisplay>& info) { return std::string(info.param.name); });
+    RowName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/rtl/WindowsConstants.h"
 #include "platform/vcl/TApplication.h"
 #include "platform/vcl/Win1250.h"
+#include "tests/support/NamedRow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -71,14 +72,11 @@ TEST_F(WindowFixture, TheWindowHasAFixedClientAreaCentredOnTheDesktop) {
     EXPECT_EQ(window->font().pixelSize(), 11);
 }
 
-struct Placement {
-    const char* name;
+struct Placement : NamedRow {
     const char* parent;
     int left, top, width, height;  // width and height -1: a label that sizes itself
     const char* caption;           // UTF-8; null when the control shows no caption
 };
-
-void PrintTo(const Placement& row, std::ostream* out) { *out << row.name; }
 
 class WindowLayout : public WindowFixture, public testing::WithParamInterface<Placement> {};
 
@@ -137,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"Label5", "FormBase", 48, 152, -1, -1, "fax: +420 555 000 112"},
         Placement{"Label6", "FormBase", 48, 168, -1, -1, "info@kalvix.example"},
         Placement{"LabelQenz", "FormBase", 48, 184, -1, -1, "www.kalvix.example"}),
-    [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(WindowFixture, ControlsStandInTheirStoredOrderWithTheirTabOrder) {
     EXPECT_EQ(NamesOf(Form().Controls()),

@@ -1,6 +1,7 @@
 #include "tests/gui/WindowInput.h"
 
 #include "ui/BaseTexts.h"
+#include "tests/support/NamedRow.h"
 
 #include <QLineEdit>
 
@@ -32,15 +33,12 @@ protected:
 using Lines = std::vector<std::string>;
 
 // One radio button and what selecting it shows for "0".
-struct Choice {
-    const char* name;
+struct Choice : NamedRow {
     TRadioButton* TFormBase::*radio;
     TSymbology symbology;
     int maxLength;
     const char* resultOfZero;
 };
-
-void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.name; }
 
 class Selecting : public Symbology, public testing::WithParamInterface<Choice> {
 protected:
@@ -83,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, Selecting,
                          testing::Values(Choice{"EAN13", &TFormBase::RadioButtonEAN13, syEAN13, 12, "0000000000000"},
                                          Choice{"EAN8", &TFormBase::RadioButtonEAN8, syEAN8, 7, "00000000"},
                                          Choice{"Code39", &TFormBase::RadioButtonCode39, syCode39, 15, "00"}),
-                         [](const testing::TestParamInfo<Choice>& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST_F(Symbology, SelectingEan8AfterAFullEan13Code) {
     Code()->SetText("123456789012");

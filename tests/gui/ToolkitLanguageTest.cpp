@@ -1,5 +1,6 @@
 #include "platform/vcl/TApplication.h"
 #include "tests/gui/WindowFixture.h"
+#include "tests/support/NamedRow.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -55,13 +56,10 @@ TEST_F(ToolkitLanguage, TheEditBoxesMenusAreInTheUsersLanguageFromTheStart) {
     EXPECT_EQ(ActionTexts(memoMenu.get()), Czech);
 }
 
-struct Language {
-    const char* name;
+struct Language : NamedRow {
     const char* locale;
     QStringList texts;
 };
-
-void PrintTo(const Language& row, std::ostream* out) { *out << row.name; }
 
 class ToolkitLanguages : public ToolkitLanguage, public testing::WithParamInterface<Language> {};
 
@@ -80,6 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "Alles auswählen"}},
                     Language{"English", "en_GB", English},
                     Language{"NoQtTranslation", "sw_KE", English}),
-    [](const testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+    RowName);
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "tests/listfiles/FileSizeLimit.h"
 #include "tests/support/MessageBoxCatcher.h"
-#include "tests/listfiles/TempCurrentDirectory.h"
+#include "tests/listfiles/OpenDescriptorCount.h"
+#include "tests/support/NamedRow.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <string>
@@ -16,7 +18,7 @@ namespace {
 const char* const Input = "Kalvixin.txt";
 const char* const Output = "Kalvixout.txt";
 
-class ConvertTest : public TempCurrentDirectory {
+class ConvertTest : public ::testing::Test, protected TemporaryCurrentDirectory {
 protected:
     // Runs the conversion; returns the message boxes it showed.
     std::vector<ShownBox> Convert(TSymbology symbology)
@@ -29,15 +31,12 @@ protected:
     }
 };
 
-struct Conversion {
-    const char* name;
+struct Conversion : NamedRow {
     TSymbology symbology;
     std::string input;
     std::string output;
     std::string oldOutput = "";
 };
-
-void PrintTo(const Conversion& row, std::ostream* out) { *out << row.name; }
 
 class ConversionTest : public ConvertTest, public ::testing::WithParamInterface<Conversion> {};
 
@@ -81,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"BinaryFile", syEAN13, AllBytes(), "\r\n?\r\n"},
         Conversion{"LongerOldOutputIsReplacedWhole", syEAN13, "1\r\n", "0000000000017\r\n",
                    "0000000001236\r\n0000000001243\r\n0000000001250\r\n"}),
-    [](const ::testing::TestParamInfo<Conversion>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(ConvertTest, ReadOnlyInputIsOnlyRead)
 {
@@ -91,14 +90,11 @@ TEST_F(ConvertTest, ReadOnlyInputIsOnlyRead)
     EXPECT_EQ(ReadFile(Output), "0000000001236\r\n");
 }
 
-struct Refusal {
-    const char* name;
+struct Refusal : NamedRow {
     const char* input;   // "missing", "directory", "fifo", "link to /dev/zero" or "file"
     const char* output;  // "old", "read-only" or "directory"
     const char* message;
 };
-
-void PrintTo(const Refusal& row, std::ostream* out) { *out << row.name; }
 
 class RefusalTest : public ConvertTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -142,15 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, RefusalTest,
                                                    CannotOpenInput},
                                            Refusal{"ReadOnlyOutput", "file", "read-only", CannotCreateOutput},
                                            Refusal{"DirectoryAsOutput", "file", "directory", CannotCreateOutput}),
-                         [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+                         RowName);
 
-struct FullDisk {
-    const char* name;
+struct FullDisk : NamedRow {
     int lines;
     rlim_t room;
 };
-
-void PrintTo(const FullDisk& row, std::ostream* out) { *out << row.name; }
 
 class FullDiskTest : public ConvertTest, public ::testing::WithParamInterface<FullDisk> {};
 
@@ -177,6 +170,6 @@ TEST_P(FullDiskTest, StopsWithItsMessageAndKeepsWhatWasWritten)
 INSTANTIATE_TEST_SUITE_P(Rows, FullDiskTest,
                          ::testing::Values(FullDisk{"WhileConverting", 20'000, 100'000},
                                            FullDisk{"AtTheClose", 1'000, 4'096}),
-                         [](const ::testing::TestParamInfo<FullDisk>& info) { return std::string(info.param.name); });
+                         RowName);
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "platform/rtl/Exception.h"
 #include "tests/listfiles/FileSizeLimit.h"
 #include "tests/support/MessageBoxCatcher.h"
-#include "tests/listfiles/TempCurrentDirectory.h"
+#include "tests/listfiles/OpenDescriptorCount.h"
 #include "tests/rtl/NumberTesting.h"
+#include "tests/support/NamedRow.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <string>
@@ -22,7 +24,7 @@ std::string Lines(const std::vector<std::string>& lines)
     return bytes;
 }
 
-class ExportTest : public TempCurrentDirectory {
+class ExportTest : public ::testing::Test, protected TemporaryCurrentDirectory {
 protected:
     // Runs the export; returns the message boxes it showed. An exception passes after the check.
     std::vector<ShownBox> Export(const AnsiString& code, int count, TSymbology symbology)
@@ -40,16 +42,13 @@ protected:
     }
 };
 
-struct ExportRun {
-    const char* name;
+struct ExportRun : NamedRow {
     TSymbology symbology;
     AnsiString code;
     int count;
     std::vector<std::string> lines;
     char separator = '.';
 };
-
-void PrintTo(const ExportRun& row, std::ostream* out) { *out << row.name; }
 
 class RunTest : public ExportTest, public ::testing::WithParamInterface<ExportRun> {};
 
@@ -87,18 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
         ExportRun{"Code39CommaSeparatorWritesCommas", syCode39, "1,5", 2, {Q, Q}, ','},
         ExportRun{"ZeroCountLeavesTheFileEmptyEvenForNoNumber", syEAN13, "12a", 0, {}},
         ExportRun{"NegativeCountLeavesTheFileEmpty", syEAN13, "123", -5, {}}),
-    [](const ::testing::TestParamInfo<ExportRun>& info) { return std::string(info.param.name); });
+    RowName);
 
-struct Failure {
-    const char* name;
+struct Failure : NamedRow {
     TSymbology symbology;
     AnsiString code;
     bool overflow;  // EOverflow, else EConvertError
     AnsiString message;
     char separator = '.';
 };
-
-void PrintTo(const Failure& row, std::ostream* out) { *out << row.name; }
 
 class FailureTest : public ExportTest, public ::testing::WithParamInterface<Failure> {};
 
@@ -129,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"Code39PointWhereTheSeparatorIsComma", syCode39, "1.5", false,
                 "'1.5' is not a valid floating point value", ','},
         Failure{"BeyondTheRangeOfADouble", syEAN13, "1E400", true, "Floating point overflow"}),
-    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(ExportTest, OutputThatCannotBeCreatedShowsOnlyItsMessage)
 {
@@ -150,13 +146,10 @@ std::string Ean8Line(int number)
     return digits + static_cast<char>('0' + (10 - sum % 10) % 10) + "\r\n";
 }
 
-struct FullDisk {
-    const char* name;
+struct FullDisk : NamedRow {
     int count;
     rlim_t room;
 };
-
-void PrintTo(const FullDisk& row, std::ostream* out) { *out << row.name; }
 
 class FullDiskTest : public ExportTest, public ::testing::WithParamInterface<FullDisk> {};
 
@@ -180,6 +173,6 @@ TEST_P(FullDiskTest, StopsWithItsMessageAndKeepsWhatWasWritten)
 INSTANTIATE_TEST_SUITE_P(Rows, FullDiskTest,
                          ::testing::Values(FullDisk{"WhileExporting", 100'000, 100'000},
                                            FullDisk{"AtTheClose", 1'000, 4'096}),
-                         [](const ::testing::TestParamInfo<FullDisk>& info) { return std::string(info.param.name); });
+                         RowName);
 
 }  // namespace

@@ -2,7 +2,8 @@
 #include "listfiles/ExportCodeRun.h"
 
 #include "tests/support/MessageBoxCatcher.h"
-#include "tests/listfiles/TempCurrentDirectory.h"
+#include "tests/support/NamedRow.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <string>
@@ -44,26 +45,21 @@ private:
 };
 
 // Where the link named like the output lies.
-struct Place {
-    const char* name;
+struct Place : NamedRow {
     fs::perms mode;  // of the directory holding the list files and the link
     bool removable;  // whether the program may remove the link
 };
 
 // Both ways of writing the output list file.
-struct Writer {
-    const char* name;
+struct Writer : NamedRow {
     void (*run)();
     std::string output;  // what a successful run writes
 };
 
-void PrintTo(const Place& row, std::ostream* out) { *out << row.name; }
-void PrintTo(const Writer& row, std::ostream* out) { *out << row.name; }
-
 void Convert() { ConvertListFile(syEAN13); }
 void Export() { ExportCodeRun("123", 2, syEAN13); }
 
-class LinkedOutputTest : public TempCurrentDirectory, public ::testing::WithParamInterface<std::tuple<Place, Writer>> {
+class LinkedOutputTest : public ::testing::TestWithParam<std::tuple<Place, Writer>>, protected TemporaryCurrentDirectory {
 };
 
 TEST_P(LinkedOutputTest, AnOutputLinkIsRemovedOrRefusedButNeverWrittenThrough)
@@ -72,12 +68,12 @@ TEST_P(LinkedOutputTest, AnOutputLinkIsRemovedOrRefusedButNeverWrittenThrough)
     if (!place.removable && geteuid() != 0 && (place.mode & fs::perms::sticky_bit) != fs::perms::none)
         GTEST_SKIP() << "another owner's link needs root to set up";
     // The program, maybe as nobody, must reach the target through the link.
-    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    fs::path target = dir / "target.txt";
+    fs::permissions(Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::path target = Path() / "target.txt";
     WriteFile(target.c_str(), TargetBytes);
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
-    fs::path lists = dir / "lists";
+    fs::path lists = Path() / "lists";
     fs::create_directory(lists);
     fs::current_path(lists);
     WriteFile("Kalvixin.txt", "123\r\n124\r\n");

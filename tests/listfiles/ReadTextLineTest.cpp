@@ -1,7 +1,8 @@
 #include "listfiles/ReadTextLine.h"
 
 #include "platform/rtl/LowLevelIO.h"
-#include "tests/listfiles/TempCurrentDirectory.h"
+#include "tests/support/NamedRow.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <cstring>
 #include <string>
@@ -16,17 +17,14 @@ struct Line {
     std::string stored;
 };
 
-struct Lines {
-    const char* name;
+struct Lines : NamedRow {
     std::string bytes;
     int size;          // capacity passed; the buffer itself always has LineBufferSize bytes
     bool withBuffer;
     std::vector<Line> lines;  // every call up to and including the first -1
 };
 
-void PrintTo(const Lines& row, std::ostream* out) { *out << row.name; }
-
-class ReadTextLineTest : public TempCurrentDirectory, public ::testing::WithParamInterface<Lines> {};
+class ReadTextLineTest : public ::testing::TestWithParam<Lines>, protected TemporaryCurrentDirectory {};
 
 TEST_P(ReadTextLineTest, ReturnsEachLineThenMinusOne)
 {
@@ -43,6 +41,9 @@ TEST_P(ReadTextLineTest, ReturnsEachLineThenMinusOne)
             int stored = result < 0 ? 0 : result;
             EXPECT_EQ(std::string(buffer.data(), stored), row.lines[i].stored);
             EXPECT_EQ(buffer[stored], '\0');
+            EXPECT_EQ(std::string(buffer.begin() + stored + 1, buffer.end()),
+                      std::string(buffer.size() - stored - 1, 'Z'))
+                << "a byte behind the NUL was written";
         }
     }
     EXPECT_EQ(rtl::close(file), 0);
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Lines{"NoBufferLastLineWithoutCr", "abc", LineBufferSize, false, {{-1, ""}}},
         Lines{"BinaryBytesPassUnchanged", "\xFF\x80\x01\t \x7F\r\n", LineBufferSize, true,
               {{6, "\xFF\x80\x01\t \x7F"}, {-1, ""}}}),
-    [](const ::testing::TestParamInfo<Lines>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST(ReadTextLineFailure, UnreadableDescriptorEndsAsTheFileWould)
 {

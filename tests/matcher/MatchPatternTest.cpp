@@ -130,6 +130,10 @@ const FitCase LiteralAndSetCases[] = {
     {"EmptySetNonEmptySubject", "[]", "x", mpNoMatch},
     {"SetOf33Bytes", "5[abcdefghijklmnopqrstuvwxyz0123456]", "a6z0q", mpMatch},
     {"SetHighByte", "[\x9E]", "\x9E", mpMatch}, // ž
+    {"SetRepeatsOverItsMembers", ".[ab]N", "abba5", mpMatch},
+    {"SetRepeatStopsAtNonMember", "3[ab]", "abx", mpNoMatch},
+    {"SetRepeatsHighBytes", "3[\x9E\x8E\x80]", "\x8E\x80\x9E", mpMatch}, // Ž, ž
+    {"SetRepeatRefusesNeighbourOfHighMember", "2[\x9E]", "\x9E\x9F", mpNoMatch},
 };
 INSTANTIATE_TEST_SUITE_P(LiteralsAndSets, Fits, testing::ValuesIn(LiteralAndSetCases),
                          [](const auto& info) { return RowName(info.param.Name); });
@@ -316,16 +320,10 @@ TEST(Nesting, HundredThousandOpenGroupsAreMalformed)
     EXPECT_EQ(MatchPattern("", Nested(100000, "").c_str()), mpBadPatternChar);
 }
 
-struct Cursor {
-    int GroupDepth;
-    int SubjectPos;
-    int PatternPos;
-};
-
 TEST(Cursor, TopLevelRestsOnThePatternsEnd)
 {
-    Cursor c{0, 0, 0};
-    EXPECT_EQ(MatchPatternAt("123456789012", "12N", c.GroupDepth, c.SubjectPos, c.PatternPos), mpMatch);
+    MatchCursor c{0, 0, 0};
+    EXPECT_EQ(MatchPatternAt("123456789012", "12N", c), mpMatch);
     EXPECT_EQ(c.PatternPos, 3);
     EXPECT_EQ(c.SubjectPos, 12);
     EXPECT_EQ(c.GroupDepth, 0);
@@ -334,8 +332,8 @@ TEST(Cursor, TopLevelRestsOnThePatternsEnd)
 TEST(Cursor, GroupLevelEndsAtFurthestAlternative)
 {
     // The body of "(N|NN)" read as one group level from subject position 1.
-    Cursor c{1, 1, 1};
-    EXPECT_EQ(MatchPatternAt("x123", "(N|NN)", c.GroupDepth, c.SubjectPos, c.PatternPos), mpMatch);
+    MatchCursor c{1, 1, 1};
+    EXPECT_EQ(MatchPatternAt("x123", "(N|NN)", c), mpMatch);
     EXPECT_EQ(c.PatternPos, 5) << "rests on the group's )";
     EXPECT_EQ(c.SubjectPos, 3);
     EXPECT_EQ(c.GroupDepth, 1);
@@ -343,8 +341,8 @@ TEST(Cursor, GroupLevelEndsAtFurthestAlternative)
 
 TEST(Cursor, FailedGroupLevelGoesBackToItsStart)
 {
-    Cursor c{1, 1, 1};
-    EXPECT_EQ(MatchPatternAt("x123", "(A|'1x')", c.GroupDepth, c.SubjectPos, c.PatternPos), mpNoMatch);
+    MatchCursor c{1, 1, 1};
+    EXPECT_EQ(MatchPatternAt("x123", "(A|'1x')", c), mpNoMatch);
     EXPECT_EQ(c.PatternPos, 7);
     EXPECT_EQ(c.SubjectPos, 1);
     EXPECT_EQ(c.GroupDepth, 1);
@@ -352,8 +350,8 @@ TEST(Cursor, FailedGroupLevelGoesBackToItsStart)
 
 TEST(Cursor, NestedGroupsLeaveDepthAsItWas)
 {
-    Cursor c{1, 0, 1};
-    EXPECT_EQ(MatchPatternAt("1a2b", "(2(N(A|N)))", c.GroupDepth, c.SubjectPos, c.PatternPos), mpMatch);
+    MatchCursor c{1, 0, 1};
+    EXPECT_EQ(MatchPatternAt("1a2b", "(2(N(A|N)))", c), mpMatch);
     EXPECT_EQ(c.PatternPos, 10);
     EXPECT_EQ(c.SubjectPos, 4);
     EXPECT_EQ(c.GroupDepth, 1);

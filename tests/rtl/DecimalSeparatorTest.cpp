@@ -1,4 +1,5 @@
 #include "platform/rtl/DecimalSeparator.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -25,30 +26,28 @@ class LocaleEnvironment : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::string pattern = (fs::temp_directory_path() / "kalvix-locales-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
+        directory_.emplace();
         for (const char* name : {"cs_CZ", "ps_AF"}) {
-            fs::path target = directory_ / (std::string(name) + ".UTF-8");
+            fs::path target = *directory_ / (std::string(name) + ".UTF-8");
             std::string command = "localedef -i " + std::string(name) + " -f UTF-8 '" + target.string() + "' >/dev/null 2>&1";
             (void)std::system(command.c_str());
             ASSERT_TRUE(fs::exists(target / "LC_NUMERIC")) << "localedef could not build " << name;
         }
     }
 
-    static void TearDownTestSuite() { fs::remove_all(directory_); }
+    static void TearDownTestSuite() { directory_.reset(); }
 
     void SetUp() override
     {
-        for (const char* name : kVariables)
+        for (const char* name : Variables)
             saved_.push_back(Get(name));
-        setenv("LOCPATH", directory_.c_str(), 1);
+        setenv("LOCPATH", directory_->Path().c_str(), 1);
     }
 
     void TearDown() override
     {
-        for (std::size_t i = 0; i < std::size(kVariables); ++i)
-            Set(kVariables[i], saved_[i]);
+        for (std::size_t i = 0; i < std::size(Variables); ++i)
+            Set(Variables[i], saved_[i]);
     }
 
     static std::optional<std::string> Get(const char* name)
@@ -65,8 +64,8 @@ protected:
             unsetenv(name);
     }
 
-    static constexpr const char* kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
-    static inline fs::path directory_;
+    static constexpr const char* Variables[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
+    static inline std::optional<TemporaryDirectory> directory_;
     std::vector<std::optional<std::string>> saved_;
 };
 
@@ -78,7 +77,7 @@ struct EnvironmentCase {
     char separator;
 };
 
-const EnvironmentCase kEnvironments[] = {
+const EnvironmentCase Environments[] = {
     {"NothingSet", nullptr, nullptr, nullptr, '.'},
     {"CLocale", "C", nullptr, nullptr, '.'},
     {"CzechByLcAll", "cs_CZ.UTF-8", nullptr, nullptr, ','},
@@ -92,7 +91,7 @@ const EnvironmentCase kEnvironments[] = {
 
 TEST_F(LocaleEnvironment, ReadsTheRadixOfTheChosenLocale)
 {
-    for (const EnvironmentCase& row : kEnvironments) {
+    for (const EnvironmentCase& row : Environments) {
         SCOPED_TRACE(row.name);
         Set("LC_ALL", row.lcAll ? std::optional<std::string>(row.lcAll) : std::nullopt);
         Set("LC_NUMERIC", row.lcNumeric ? std::optional<std::string>(row.lcNumeric) : std::nullopt);

@@ -1,4 +1,6 @@
 #include "platform/rtl/DeleteFileA.h"
+#include "tests/support/NamedRow.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -11,29 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Removal {
-    const char* name;
+struct Removal : NamedRow {
     const char* setup;  // "writable", "read-only", "directory" or "missing"
     bool removed;
 };
 
-void PrintTo(const Removal& row, std::ostream* out) { *out << row.name; }
-
 class DeleteFileATest : public ::testing::TestWithParam<Removal> {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "kalvix-delete-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(dir / "target", fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir);
-    }
-    fs::path dir;
+    TemporaryDirectory dir;
 };
 
 // Runs as root in CI, where only the layer stands between a read-only file and its removal.
@@ -58,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeleteFileATest,
                                            Removal{"ReadOnlyFile", "read-only", false},
                                            Removal{"Directory", "directory", false},
                                            Removal{"MissingFile", "missing", false}),
-                         [](const ::testing::TestParamInfo<Removal>& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST(DeleteFileANull, NullNameIsRefused)
 {

@@ -1,6 +1,7 @@
 #include "platform/rtl/FloatToStr.h"
 
 #include "tests/rtl/NumberTesting.h"
+#include "tests/support/NamedRow.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -11,18 +12,12 @@
 
 namespace {
 
-struct FormatCase {
-    const char* name;
+struct FormatCase : NamedRow {
     double value;
     AnsiString text;
 };
 
-void PrintTo(const FormatCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-const FormatCase kFormats[] = {
+const FormatCase Formats[] = {
     {"Zero", 0.0, "0"},
     {"NegativeZero", -0.0, "0"},
     {"Integer", 123, "123"},
@@ -61,8 +56,8 @@ TEST_P(FloatToStrFormats, WritesFifteenSignificantDigits)
     EXPECT_EQ(FloatToStr(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FloatToStrFormats, ::testing::ValuesIn(kFormats),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, FloatToStrFormats, ::testing::ValuesIn(Formats),
+                         RowName);
 
 // The export writes code + line index: from 10^15 on, neighbouring lines share a text.
 TEST(FloatToStrExportRun, WritesTheLinesOfARunFromFifteenNines)
@@ -127,10 +122,13 @@ TEST(FloatToStrDigits, MatchesTheCLibraryOnRandomDoubles)
     std::uniform_int_distribution<std::uint64_t> bits(1, 0x7FEFFFFFFFFFFFFF);
     std::uniform_int_distribution<long long> integer(0, 100000000000000000);
     std::uniform_int_distribution<int> places(0, 20);
+    std::uniform_int_distribution<long long> sixteenToEighteenDigits(1000000000000000, 1000000000000000000);
     for (int sample = 0; sample < 10000; ++sample) {
         ExpectAsCLibraryDigits(std::bit_cast<double>(bits(random)));
         ExpectAsCLibraryDigits(-static_cast<double>(integer(random)) - 1);
         ExpectAsCLibraryDigits(static_cast<double>(integer(random)) / std::pow(10.0, places(random)));
+        ExpectAsCLibraryDigits(static_cast<double>(sixteenToEighteenDigits(random)));
+        ExpectAsCLibraryDigits(static_cast<double>(integer(random)) / 16);  // halves to sixteenths
     }
 }
 

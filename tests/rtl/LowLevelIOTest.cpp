@@ -1,4 +1,6 @@
 #include "platform/rtl/LowLevelIO.h"
+#include "tests/support/NamedRow.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -44,22 +46,9 @@ long ReadSystemCalls()
 
 class LowLevelIOTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "kalvix-io-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override
-    {
-        for (auto& entry : fs::recursive_directory_iterator(dir))
-            if (!entry.is_symlink())
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
     std::string Path(const char* name) const { return (dir / name).string(); }
 
-    fs::path dir;
+    TemporaryDirectory dir;
 };
 
 std::string AllBytesTwice()
@@ -111,14 +100,11 @@ TEST_F(LowLevelIOTest, ReadsLongerThanTheBufferComeWhole)
     EXPECT_EQ(rtl::close(file), 0);
 }
 
-struct Refusal {
-    const char* name;
+struct Refusal : NamedRow {
     const char* setup;  // "read-only", "directory", "missing", "fifo", "link to /dev/zero" or "link to a file"
     int flags;
     int error;
 };
-
-void PrintTo(const Refusal& row, std::ostream* out) { *out << row.name; }
 
 class OpenRefusalTest : public LowLevelIOTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -170,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FifoForWriting", "fifo", rtl::OpenReadWrite, EACCES},
         Refusal{"LinkForCreatingWithoutFollowing", "link to a file",
                 rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate | rtl::OpenNoFollow, ELOOP}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(LowLevelIOTest, ReadOnlyFileOpensForReading)
 {
@@ -251,6 +237,41 @@ TEST_F(LowLevelIOTest, WriteAfterReadLandsAtTheReadPosition)
     EXPECT_EQ(byte, 'l');
     EXPECT_EQ(rtl::close(file), 0);
     EXPECT_EQ(ReadWhole(dir / "rw"), "hJllo world");
+}
+
+TEST_F(LowLevelIOTest, ReadAndWriteTakeTurnsAtOnePosition)
+{
+    WriteWhole(dir / "rw", "hello world");
+    int file = rtl::open(Path("rw").c_str(), rtl::OpenReadWrite);
+    ASSERT_GE(file, 0);
+    char byte;
+    ASSERT_EQ(rtl::write(file, "HE", 2), 2);
+    ASSERT_EQ(rtl::read(file, &byte, 1), 1);
+    EXPECT_EQ(byte, 'l');
+    ASSERT_EQ(rtl::write(file, "L", 1), 1);
+    ASSERT_EQ(rtl::write(file, "O", 1), 1);
+    ASSERT_EQ(rtl::read(file, &byte, 1), 1);
+    EXPECT_EQ(byte, ' ');
+    EXPECT_EQ(rtl::close(file), 0);
+    EXPECT_EQ(ReadWhole(dir / "rw"), "HElLO world");
+}
+
+// Short writes gather in the buffer, long ones go straight to the file: the bytes keep their order.
+TEST_F(LowLevelIOTest, WritesOfEverySizeKeepTheirOrder)
+{
+    std::string name = Path("sizes.bin");
+    int file = rtl::open(name.c_str(), rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate);
+    ASSERT_GE(file, 0);
+    std::string expected;
+    char next = 'a';
+    for (unsigned size : {1u, 15u, 0u, 65'535u, 1u, 65'536u, 2u, 200'000u, 65'520u, 15u, 15u, 3u}) {
+        std::string piece(size, next);
+        next = next == 'z' ? 'a' : static_cast<char>(next + 1);
+        ASSERT_EQ(rtl::write(file, piece.data(), size), static_cast<int>(size));
+        expected += piece;
+    }
+    ASSERT_EQ(rtl::close(file), 0);
+    EXPECT_EQ(ReadWhole(name), expected);
 }
 
 TEST(LowLevelIOFailure, ShortWriteToFullDiskFailsAtTheLatestAtClose)

@@ -1,6 +1,7 @@
 #include "platform/rtl/RuntimeFormatFixed0.h"
 
 #include "tests/rtl/NumberTesting.h"
+#include "tests/support/NamedRow.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,20 +11,14 @@
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-struct FormatCase {
-    const char* name;
+struct FormatCase : NamedRow {
     double value;
     AnsiString text;
 };
 
-void PrintTo(const FormatCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-const FormatCase kFormats[] = {
+const FormatCase Formats[] = {
     {"Zero", 0, "0"},
     {"HalfTiesToEvenZero", 0.5, "0"},
     {"OneAndAHalfTiesToTwo", 1.5, "2"},
@@ -42,10 +37,10 @@ const FormatCase kFormats[] = {
     {"LargestBelowTenToThe40", 9999999999999999e24, "9999999999999999095000000000000000000000"},
     {"NearestToTenToThe40", 1e40, "1.000000000000000030000000000000000000000e+40"},
     {"LargestDouble", DBL_MAX, "1.797693134862315708000000000000000000000e+308"},
-    {"PlusInfinity", kInfinity, "+INF"},
+    {"PlusInfinity", Infinity, "+INF"},
     {"NegativeTiesToEven", -2.5, "-2"},
     {"NegativeRoundingToZero", -0.3, "-0"},
-    {"MinusInfinity", -kInfinity, "-INF"},
+    {"MinusInfinity", -Infinity, "-INF"},
     {"NotANumber", std::numeric_limits<double>::quiet_NaN(), "+NAN"},
     {"NegativeNotANumber", -std::numeric_limits<double>::quiet_NaN(), "-NAN"},
 };
@@ -57,8 +52,8 @@ TEST_P(RuntimeFormatFixed0Writes, WritesTheRoundedInteger)
     EXPECT_EQ(RuntimeFormatFixed0(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RuntimeFormatFixed0Writes, ::testing::ValuesIn(kFormats),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, RuntimeFormatFixed0Writes, ::testing::ValuesIn(Formats),
+                         RowName);
 
 std::string CLibraryFixed0(double value)
 {

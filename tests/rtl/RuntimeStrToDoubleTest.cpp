@@ -1,6 +1,7 @@
 #include "platform/rtl/RuntimeStrToDouble.h"
 
 #include "tests/rtl/NumberTesting.h"
+#include "tests/support/NamedRow.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,20 +11,14 @@
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-struct ReadCase {
-    const char* name;
+struct ReadCase : NamedRow {
     const char* text;
     double value;
 };
 
-void PrintTo(const ReadCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-const ReadCase kReads[] = {
+const ReadCase Reads[] = {
     {"Empty", "", 0},
     {"Letters", "abc", 0},
     {"NoHexadecimal", "0x10", 0},
@@ -54,24 +49,30 @@ const ReadCase kReads[] = {
     {"ExponentNeedsAMantissaDigit", ".e3", 0},
     {"TwoTimesTenToThe16", "2e16", 2e16},
     {"TenToThe40", "1e40", 1e40},
-    {"PlusInfinity", "+INF", kInfinity},
-    {"PlusInfinityWord", "+INFINITY", kInfinity},
-    {"PastTheRange", "1e400", kInfinity},
-    {"MinusInfinity", "-INF", -kInfinity},
-    {"NegativePastTheRange", "-1e400", -kInfinity},
+    {"PlusInfinity", "+INF", Infinity},
+    {"PlusInfinityWord", "+INFINITY", Infinity},
+    {"PastTheRange", "1e400", Infinity},
+    {"MinusInfinity", "-INF", -Infinity},
+    {"NegativePastTheRange", "-1e400", -Infinity},
     {"TwoToThe53PlusOneTiesToEven", "9007199254740993", 9007199254740992.0},
     {"TwentiethDigitDoesNotCount", "9007199254740993.0001", 9007199254740992.0},
     {"DigitsPastNineteenSetTheMagnitude", "12345678901234567899999", 1.234567890123456789e22},
     {"LeadingZerosAreNotSignificant", "0.000000000000000000001234567890123456789", 1.234567890123456789e-21},
-    {"PastHalfwayToTwoToThe1024", "1.7976931348623159e308", kInfinity},
     {"LargestDouble", "1.7976931348623157e308", DBL_MAX},
+    {"PastHalfwayToTwoToThe1024StaysLargest", "1.7976931348623159e308", DBL_MAX},
+    {"JustPastHalfwayToTwoToThe1024StaysLargest", "1.797693134862315808e308", DBL_MAX},
+    {"JustBelowTwoToThe1024StaysLargest", "1.797693134862315907e308", DBL_MAX},
+    {"TwentiethDigitDoesNotReachTwoToThe1024", "1.7976931348623159079e308", DBL_MAX},
+    {"NegativeBelowTwoToThe1024StaysLargest", "-1.7976931348623159e308", -DBL_MAX},
+    {"JustAboveTwoToThe1024", "1.797693134862315908e308", Infinity},
+    {"PastTwoToThe1024", "1.8e308", Infinity},
     {"SmallestSubnormal", "5e-324", DBL_TRUE_MIN},
     {"BelowSmallestSubnormalIsZero", "3e-324", 0},
     {"JustBelowSmallestSubnormalIsZero", "4.940656458412465441e-324", 0},
     {"JustAboveSmallestSubnormal", "4.940656458412465442e-324", DBL_TRUE_MIN},
     {"NegativeBelowSmallestSubnormal", "-3e-324", -0.0},
     {"FarBelowTheRange", "1e-400", 0},
-    {"HugeExponent", "1e99999999999999999999", kInfinity},
+    {"HugeExponent", "1e99999999999999999999", Infinity},
     {"HugeNegativeExponent", "1e-99999999999999999999", 0},
 };
 
@@ -82,8 +83,8 @@ TEST_P(RuntimeStrToDoubleReads, ReadsTheNumberAtTheStart)
     EXPECT_SAME_DOUBLE(GetParam().value, RuntimeStrToDouble(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, RuntimeStrToDoubleReads, ::testing::ValuesIn(kReads),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, RuntimeStrToDoubleReads, ::testing::ValuesIn(Reads),
+                         RowName);
 
 TEST(RuntimeStrToDoubleNotANumber, ReadsAQuietNotANumberWithItsSign)
 {
@@ -101,7 +102,7 @@ TEST(RuntimeStrToDoubleNull, ReadsAsTheEmptyText)
 }
 
 // The reference: strtod on the same text with every significant mantissa digit after the
-// 19th turned into "0".
+// 19th turned into "0"; where strtod rounds up to infinity below 2^1024, the largest double.
 std::string WithNineteenSignificantDigits(std::string text)
 {
     int significant = 0;
@@ -160,7 +161,10 @@ TEST(RuntimeStrToDoubleRounding, MatchesStrtodOnRandomTexts)
             continue;  // no exponent, so the value is that of the digits; keep it above 10^-320
         text += Pick(random, junk);
         std::string reference = WithNineteenSignificantDigits(text);
-        EXPECT_SAME_DOUBLE(std::strtod(reference.c_str(), nullptr), RuntimeStrToDouble(text.c_str())) << text;
+        double expected = std::strtod(reference.c_str(), nullptr);
+        if (std::isinf(expected) && std::fabs(std::strtold(reference.c_str(), nullptr)) < std::ldexp(1.0L, 1024))
+            expected = std::copysign(DBL_MAX, expected);
+        EXPECT_SAME_DOUBLE(expected, RuntimeStrToDouble(text.c_str())) << text;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "tests/rtl/NumberTesting.h"
+#include "tests/support/NamedRow.h"
 
 #include <cerrno>
 #include <cmath>
@@ -11,20 +12,14 @@
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-struct AcceptedCase {
-    const char* name;
+struct AcceptedCase : NamedRow {
     AnsiString text;
     double value;
 };
 
-void PrintTo(const AcceptedCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-const AcceptedCase kAccepted[] = {
+const AcceptedCase Accepted[] = {
     {"Integer", "12", 12},
     {"SpacesAround", " 12 ", 12},
     {"Plus", "+12", 12},
@@ -58,6 +53,7 @@ const AcceptedCase kAccepted[] = {
     {"JustBelowSmallestNormal", "2.2250738585072012E-308", DBL_MIN},
     {"LargestSubnormal", "2.2250738585072009E-308", DBL_MIN - DBL_TRUE_MIN},
     {"SmallestSubnormal", "4.9406564584124654E-324", DBL_TRUE_MIN},
+    {"BelowSmallestSubnormalRoundsUpToIt", "3E-324", DBL_TRUE_MIN},
     {"AboveHalfSmallestSubnormal", "2.5E-324", DBL_TRUE_MIN},
     {"BelowHalfSmallestSubnormal", "2.4E-324", 0},
 };
@@ -70,20 +66,14 @@ TEST_P(StrToFloatAccepts, ReadsTheNearestDouble)
     EXPECT_SAME_DOUBLE(GetParam().value, StrToFloat(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatAccepts, ::testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatAccepts, ::testing::ValuesIn(Accepted),
+                         RowName);
 
-struct RefusedCase {
-    const char* name;
+struct RefusedCase : NamedRow {
     AnsiString text;
 };
 
-void PrintTo(const RefusedCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-const RefusedCase kRefused[] = {
+const RefusedCase Refused[] = {
     {"Empty", ""},
     {"Space", " "},
     {"Plus", "+"},
@@ -124,10 +114,10 @@ TEST_P(StrToFloatRefuses, RaisesConvertErrorNamingTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatRefuses, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatRefuses, ::testing::ValuesIn(Refused),
+                         RowName);
 
-const RefusedCase kOverflowing[] = {
+const RefusedCase Overflowing[] = {
     {"ExponentAtLimit", "1E500"},
     {"ExponentInRange", "1E400"},
     {"JustPastLargest", "1.8E308"},
@@ -148,8 +138,8 @@ TEST_P(StrToFloatOverflows, RaisesOverflow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatOverflows, ::testing::ValuesIn(kOverflowing),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatOverflows, ::testing::ValuesIn(Overflowing),
+                         RowName);
 
 TEST(StrToFloatSeparator, FollowsDecimalSeparator)
 {
@@ -227,7 +217,7 @@ TEST(StrToFloatRounding, MatchesStrtodAroundBoundaries)
         9007199254740991.0, 9007199254740992.0, 1e22, 1e23, DBL_MAX / 2, std::nextafter(DBL_MAX, 0.0),
     };
     for (double value : boundaries)
-        ExpectMidpointsAsStrtod(value, std::nextafter(value, kInfinity));
+        ExpectMidpointsAsStrtod(value, std::nextafter(value, Infinity));
     ExpectMidpointsAsStrtod(DBL_MAX, std::ldexp(1.0L, 1024));
 }
 
@@ -238,7 +228,7 @@ TEST(StrToFloatRounding, MatchesStrtodAtRandomMidpoints)
     std::uniform_int_distribution<std::uint64_t> bits(0, 0x7FEFFFFFFFFFFFFF);
     for (int sample = 0; sample < 1000; ++sample) {
         double value = std::bit_cast<double>(bits(random));
-        ExpectMidpointsAsStrtod(value, std::nextafter(value, kInfinity));
+        ExpectMidpointsAsStrtod(value, std::nextafter(value, Infinity));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/rtl/StrToInt.h"
 
 #include "platform/rtl/Exception.h"
+#include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +9,12 @@
 
 namespace {
 
-struct AcceptedCase {
-    const char* name;
+struct AcceptedCase : NamedRow {
     AnsiString text;
     int value;
 };
 
-void PrintTo(const AcceptedCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-const AcceptedCase kAccepted[] = {
+const AcceptedCase Accepted[] = {
     {"Decimal", "12", 12},
     {"LeadingSpace", " 12", 12},
     {"LeadingSpaces", "   12", 12},
@@ -52,20 +47,14 @@ TEST_P(StrToIntAccepts, ReadsTheValue)
     EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts, ::testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts, ::testing::ValuesIn(Accepted),
+                         RowName);
 
-struct RefusedCase {
-    const char* name;
+struct RefusedCase : NamedRow {
     AnsiString text;
 };
 
-void PrintTo(const RefusedCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-const RefusedCase kRefused[] = {
+const RefusedCase Refused[] = {
     {"Empty", ""},
     {"Space", " "},
     {"TrailingSpace", "12 "},
@@ -103,7 +92,7 @@ TEST_P(StrToIntRefuses, RaisesConvertErrorNamingTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefuses, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefuses, ::testing::ValuesIn(Refused),
+                         RowName);
 
 } // namespace

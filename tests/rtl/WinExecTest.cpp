@@ -1,6 +1,7 @@
 #include "platform/rtl/WinExec.h"
 #include "platform/rtl/WindowsConstants.h"
 #include "tests/support/RecordingProgram.h"
+#include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,10 @@
 
 namespace {
 
-struct SplitCase {
-    const char* name;
+struct SplitCase : NamedRow {
     const char* commandLine;
     const char* recorded;
 };
-
-void PrintTo(const SplitCase& row, std::ostream* out) { *out << row.name; }
 
 class WinExecWords : public testing::TestWithParam<SplitCase> {};
 
@@ -39,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"QuotesJoinBlanks", "recorder \"a b\" c\"d e\"f", "[a b][cd ef]"},
                     SplitCase{"EmptyQuotedWord", "recorder \"\" x", "[][x]"},
                     SplitCase{"ShellCharactersArePlain", "recorder $HOME `id` ; * |", "[$HOME][`id`][;][*][|]"}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+    RowName);
 
 TEST(WinExec, ExplorerStandsForTheDesktopOpener) {
     RecordingProgram opener("xdg-open");
@@ -75,12 +73,9 @@ TEST(WinExec, ReturnsWithoutWaitingAndLeavesNoChildBehind) {
     EXPECT_EQ(recorder.WaitForCalls(1), std::vector<std::string>{"[released]"});
 }
 
-struct ShadowCase {
-    const char* name;
+struct ShadowCase : NamedRow {
     const char* shadow;  // what an earlier PATH directory holds under the program's name
 };
-
-void PrintTo(const ShadowCase& row, std::ostream* out) { *out << row.name; }
 
 class WinExecSearch : public testing::TestWithParam<ShadowCase> {};
 
@@ -111,15 +106,12 @@ TEST_P(WinExecSearch, GoesOnPastWhatIsNoProgramToTheNextPathEntry) {
 INSTANTIATE_TEST_SUITE_P(Rows, WinExecSearch,
                          testing::Values(ShadowCase{"Directory", "directory"}, ShadowCase{"Fifo", "fifo"},
                                          ShadowCase{"FileWithoutExecuteBits", "file without execute bits"}),
-                         [](const testing::TestParamInfo<ShadowCase>& info) { return info.param.name; });
+                         RowName);
 
-struct FailureCase {
-    const char* name;
+struct FailureCase : NamedRow {
     const char* commandLine;
     unsigned result;
 };
-
-void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
 
 class WinExecFailure : public testing::TestWithParam<FailureCase> {};
 
@@ -142,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"NotExecutable", "not-executable", ERROR_FILE_NOT_FOUND},
                     FailureCase{"NoProgramFormat", "no-format", ERROR_BAD_FORMAT},
                     FailureCase{"MissingPath", "/kalvix/no/such/dir/recorder", ERROR_FILE_NOT_FOUND}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    RowName);
 
 TEST(WinExec, ANullCommandLineStartsNothing) { EXPECT_EQ(WinExec(nullptr, SW_SHOW), ERROR_FILE_NOT_FOUND); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TemporaryDirectory.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,11 +16,6 @@
 class RecordingProgram {
 public:
     explicit RecordingProgram(const std::string& name = "xdg-open") {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kalvix-recorder-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        dir_ = pattern;
         log_ = dir_ / "calls.log";
         const std::filesystem::path script = dir_ / name;
         std::ofstream(script) << "#!/bin/sh\n"
@@ -28,17 +25,13 @@ public:
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         const char* path = std::getenv("PATH");
         oldPath_ = path != nullptr ? path : "";
-        setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
+        setenv("PATH", (dir_.Path().string() + ":" + oldPath_).c_str(), 1);
     }
-    ~RecordingProgram() {
-        setenv("PATH", oldPath_.c_str(), 1);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    ~RecordingProgram() { setenv("PATH", oldPath_.c_str(), 1); }
     RecordingProgram(const RecordingProgram&) = delete;
     RecordingProgram& operator=(const RecordingProgram&) = delete;
 
-    const std::filesystem::path& Directory() const { return dir_; }
+    const std::filesystem::path& Directory() const { return dir_.Path(); }
 
     // The runs logged so far, one line each.
     std::vector<std::string> Calls() const {
@@ -62,7 +55,7 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
+    TemporaryDirectory dir_;
     std::filesystem::path log_;
     std::string oldPath_;
 };

@@ -1,16 +1,14 @@
 #include "platform/vcl/Accelerator.h"
+#include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct AcceleratorCase {
-    const char* name;
+struct AcceleratorCase : NamedRow {
     AnsiString caption;
     char accelerator;
 };
-
-void PrintTo(const AcceleratorCase& row, std::ostream* out) { *out << row.name; }
 
 class AcceleratorOfCaption : public testing::TestWithParam<AcceleratorCase> {};
 
@@ -27,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AcceleratorCase{"DoubledAmpersandIsLiteral", "Save && go", '\0'},
                     AcceleratorCase{"AfterDoubledAmpersand", "&&&X", 'X'},
                     AcceleratorCase{"FirstMarkWins", "&A &B", 'A'}),
-    [](const testing::TestParamInfo<AcceleratorCase>& info) { return info.param.name; });
+    RowName);
 
 TEST(Accelerator, MatchesAKeyInEitherCase) {
     EXPECT_TRUE(IsAccelerator('e', "&EAN13"));

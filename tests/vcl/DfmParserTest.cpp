@@ -1,5 +1,6 @@
 #include "platform/rtl/Exception.h"
 #include "platform/vcl/DfmParser.h"
+#include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
 
@@ -71,13 +72,10 @@ TEST(DfmParser, ReadsEveryKindOfValue) {
     EXPECT_EQ(std::get<DfmIdentifier>(Property(root, "Flag").value).name, "True");
 }
 
-struct MalformedCase {
-    const char* name;
+struct MalformedCase : NamedRow {
     const char* text;
     const char* message;
 };
-
-void PrintTo(const MalformedCase& row, std::ostream* out) { *out << row.name; }
 
 class DfmParserMalformed : public testing::TestWithParam<MalformedCase> {};
 
@@ -108,6 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"BadHexDigit", "object A: TA\n  X = {AG}\nend", "Form resource, line 2: bad hexadecimal data"},
         MalformedCase{"HugeNumber", "object A: TA\n  X = 99999999999999\nend", "Form resource, line 2: number out of range"},
         MalformedCase{"TextAfterEnd", "object A: TA\nend\nobject B: TB\nend", "Form resource, line 3: text after the last end"}),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+    RowName);
 
 }  // namespace

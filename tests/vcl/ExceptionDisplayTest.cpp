@@ -1,16 +1,14 @@
 #include "platform/vcl/ExceptionDisplay.h"
+#include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct DisplayCase {
-    const char* name;
+struct DisplayCase : NamedRow {
     AnsiString message;
     AnsiString shown;
 };
-
-void PrintTo(const DisplayCase& row, std::ostream* out) { *out << row.name; }
 
 class ExceptionDisplayFullStop : public testing::TestWithParam<DisplayCase> {};
 
@@ -31,6 +29,6 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"SlashSortsAbove", "a/", "a/."},
         DisplayCase{"QuoteSortsBelow", "'x'", "'x'"},
         DisplayCase{"CzechLetterSortsAbove", "Chyba zad\xE1n\xED", "Chyba zad\xE1n\xED."}),
-    [](const testing::TestParamInfo<DisplayCase>& info) { return info.param.name; });
+    RowName);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/vcl/TextLines.h"
+#include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@ std::vector<std::string> AllLines(const TextLines& lines) {
     return all;
 }
 
-struct LinesCase {
-    const char* name;
+struct LinesCase : NamedRow {
     std::string text;
     std::vector<std::string> lines;
 };
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{"ALoneCrOrLfBelongsToTheLine", "a\rb\nc\r\nd", {"a\rb\nc", "d"}},
                     LinesCase{"ACrBeforeTheBreakBelongsToTheLine", "a\r\r\nb", {"a\r", "b"}},
                     LinesCase{"BytesOfEveryValuePassUnchanged", std::string("\x00\xE8\xFF", 3), {std::string("\x00\xE8\xFF", 3)}}),
-    [](const testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST(TextLinesAdd, AppendsTheLineWithCrLfAndEndsAnUnendedLastLineFirst) {
     TextLines lines;

@@ -1,4 +1,5 @@
 #include "platform/vcl/VirtualKey.h"
+#include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,7 @@
 
 namespace {
 
-struct KeyCase {
-    const char* name;
+struct KeyCase : NamedRow {
     int key;
     Qt::KeyboardModifiers modifiers;
     Word code;
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"F1", Qt::Key_F1, Qt::NoModifier, 0x70},
                     KeyCase{"Minus", Qt::Key_Minus, Qt::NoModifier, 0xBD},
                     KeyCase{"NoWindowsCode", Qt::Key_Eacute, Qt::NoModifier, 0}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST(ShiftStates, TakeShiftCtrlAndAlt) {
     const TShiftState shift = ShiftStateOf(Qt::ShiftModifier | Qt::ControlModifier);

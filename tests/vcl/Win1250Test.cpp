@@ -1,4 +1,5 @@
 #include "platform/vcl/Win1250.h"
+#include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +7,10 @@
 
 namespace {
 
-struct CodePageCase {
-    const char* name;
+struct CodePageCase : NamedRow {
     AnsiString ansi;
     std::u16string unicode;
 };
-
-void PrintTo(const CodePageCase& row, std::ostream* out) { *out << row.name; }
 
 class Win1250BothWays : public testing::TestWithParam<CodePageCase> {};
 
@@ -33,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodePageCase{"PunctuationOfTheHighHalf", "\x80\x84\x85\x96\x97\xA9\xA7\xB0", u"€„…–—©§°"},
         CodePageCase{"UnassignedBytesPassAsControls", std::string("\x81\x83\x88\x90\x98", 5), u"\u0081\u0083\u0088\u0090\u0098"},
         CodePageCase{"NulAndControlBytes", std::string("a\0\r\n\x1A", 5), std::u16string(u"a\u0000\r\n\u001A", 5)}),
-    [](const testing::TestParamInfo<CodePageCase>& info) { return info.param.name; });
+    RowName);
 
 TEST(Win1250, EveryByteSurvivesTheRoundTrip) {
     AnsiString all;
