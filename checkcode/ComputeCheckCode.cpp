@@ -27,7 +27,8 @@ constexpr std::size_t CodeBufferWords = CodeBufferSize / 8;
 static_assert(CodeBufferWords * 8 + 1 == CodeBufferSize);
 
 // Zeroes the buffer with one store per 8 bytes. The compiler turns "= {}" into a block clear (rep stos)
-// whose start-up costs about 10 ns a call: 58 against 48 ns for an EAN-13 computation, measured side by side.
+// whose start-up costs more than the rest of the set-up: 19.8 against 5.7 ns a clear in one interleaved run
+// of bench_checkcode (ClearWithBraces, ClearWithWordStores), where an EAN-13 computation takes 60 ns.
 template <std::size_t... Word>
 void ZeroCodeBuffer(char* codeBuffer, std::index_sequence<Word...>)
 {
