@@ -10,6 +10,7 @@ CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVIX_
 cmake --build build-fuzz -j8 --target fuzz_matchpattern
 
 # New inputs go to a scratch corpus; the seeds in the tree stay as they are.
+# The target keeps every input well under a second, so a unit that runs for 5 s is a hang.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 build-fuzz/tests/fuzz/fuzz_matchpattern -max_total_time="$seconds" -timeout=5 -max_len=512 -dict=tests/fuzz/matchpattern.dict \

@@ -3,22 +3,30 @@
 #include "platform/rtl/WindowsConstants.h"
 #include "platform/vcl/EventGuard.h"
 #include "platform/vcl/ExceptionDisplay.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/vcl/GuiStart.h"
 #include "platform/vcl/KeyboardRouter.h"
 #include "platform/vcl/TForm.h"
 #include "platform/vcl/Win1250.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStyleFactory>
+#include <QTranslator>
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)), formOwner_(std::make_unique<TComponent>(nullptr)) {
+    : qt_(StartGui(argc, argv)), formOwner_(std::make_unique<TComponent>(nullptr)) {
     if (QStyle* style = QStyleFactory::create("Windows")) {
         QApplication::setStyle(style);
     }
+    // Hints and message boxes are written in the font of the window's own texts.
+    QApplication::setFont(TFont().ToQFont());
+    LoadToolkitTexts(QLocale::system());
     QApplication::setWindowIcon(QIcon(":/icons/MAINICON.ico"));
     qt_->installEventFilter(new KeyboardRouter(qt_.get()));
     // The window's own close (Terminate) ends the loop; a closed message box must not.
@@ -31,6 +39,17 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {}
+
+void TApplication::LoadToolkitTexts(const QLocale& locale) {
+    if (toolkitTexts_ != nullptr) {
+        QCoreApplication::removeTranslator(toolkitTexts_.get());
+    }
+    toolkitTexts_ = std::make_unique<QTranslator>();
+    // Without a translation for the language Qt keeps its own English texts.
+    if (toolkitTexts_->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(toolkitTexts_.get());
+    }
+}
 
 void TApplication::SetTitle(const AnsiString& title) {
     title_ = title;

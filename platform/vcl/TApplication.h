@@ -8,6 +8,8 @@
 #include <new>
 
 class QApplication;
+class QLocale;
+class QTranslator;
 class TForm;
 
 // The class library's application object. One exists for the life of the process, created by the
@@ -20,6 +22,10 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     void Initialize();
+
+    // Qt's own texts (the edit boxes' context menus, say) in the locale's language, as the system gives
+    // them in the user's language; English where Qt has no translation. Start-up loads the system's.
+    void LoadToolkitTexts(const QLocale& locale);
 
     void SetTitle(const AnsiString& title);
     const AnsiString& Title() const { return title_; }
@@ -52,6 +58,7 @@ private:
     void AdoptForm(TForm* form);
 
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QTranslator> toolkitTexts_;
     AnsiString title_;
     TForm* mainForm_ = nullptr;
     std::unique_ptr<TComponent> formOwner_;

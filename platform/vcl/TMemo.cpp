@@ -127,6 +127,9 @@ void TMemo::ShowModel() {
     {
         const QSignalBlocker blocker(memo_);
         memo_->setPlainText(ToDocument(model_.Text()));
+        if (caretAfterAdded_) {
+            CaretToEnd();
+        }
     }
     widgetStale_ = false;
     // The widget breaks lines at a lone CR or LF too; then its lines are the truth.
@@ -138,6 +141,8 @@ void TMemo::AddLine(const AnsiString& line) {
     TextLines& model = model_;
     const std::size_t oldSize = model.Text().size();
     model.Add(line);
+    // Lines are added at the end, and the caret follows the line added last.
+    caretAfterAdded_ = true;
     if (updateCount_ > 0) {
         widgetStale_ = true;
     } else {
@@ -147,11 +152,19 @@ void TMemo::AddLine(const AnsiString& line) {
         QTextCursor end(memo_->document());
         end.movePosition(QTextCursor::End);
         end.insertText(ToDocument(added));
+        CaretToEnd();
         modelStale_ = HasLoneLineBreak(added);
     }
     if (OnChange) {
         OnChange(this);
     }
+}
+
+void TMemo::CaretToEnd() {
+    QTextCursor caret = memo_->textCursor();
+    caret.movePosition(QTextCursor::End);
+    memo_->setTextCursor(caret);
+    memo_->ensureCursorVisible();
 }
 
 void TMemo::BeginUpdate() { ++updateCount_; }
@@ -173,6 +186,8 @@ void TMemo::SetText(const AnsiString& text) {
     // The old text is not needed, so it is not read from the widget.
     model_.SetText(text);
     modelStale_ = false;
+    // A written text puts the caret at its start.
+    caretAfterAdded_ = false;
     ModelChanged();
 }
 

@@ -9,7 +9,8 @@ class MemoWidget;
 // A multi-line edit box: its lines (Lines) are separated by CR LF and pass through Windows-1250
 // at the widget. A box with a horizontal scroll bar does not wrap its lines. OnChange runs after
 // every change of the text, by the user or by the program. The widget breaks a line at a lone CR
-// or LF that the program writes as well, and Lines then follow the widget.
+// or LF that the program writes as well, and Lines then follow the widget. Lines.Add leaves the caret
+// after the added line and scrolls it into view; a written text puts it at the start.
 class TMemo : public TWinControl {
 public:
     explicit TMemo(TComponent* owner);
@@ -39,6 +40,8 @@ private:
     void ModelChanged();
     void AddLine(const AnsiString& line);
     void ShowModel();
+    // The caret goes after the last line and into view, as after a line that the program added.
+    void CaretToEnd();
     void BeginUpdate();
     void EndUpdate();
     void ChangedByUser();
@@ -49,4 +52,6 @@ private:
     mutable bool modelStale_ = false;
     int updateCount_ = 0;
     bool widgetStale_ = false;
+    // The program added a line since it last wrote the whole text.
+    bool caretAfterAdded_ = false;
 };

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 
 #include <string>
 #include <vector>
@@ -128,6 +130,23 @@ TEST_F(ListBoxes, APastedBlockOf100000LinesGivesEveryResult) {
     EXPECT_EQ(results[0], "0000000000000");
     EXPECT_EQ(results[99999], ComputeCheckCode("99999", syEAN13));
     EXPECT_EQ(results[12345], ComputeCheckCode("12345", syEAN13));
+}
+
+TEST_F(ListBoxes, AfterAPasteBothBoxesShowTheirLastLines) {
+    QString block;
+    for (int i = 1; i <= 100; ++i) {
+        block += QString::number(i) + QStringLiteral("\r\n");
+    }
+    Paste(block);
+    ASSERT_EQ(Results().size(), 100u);
+    for (TMemo* memo : {Input(), Output()}) {
+        auto* widget = static_cast<QPlainTextEdit*>(memo->Widget());
+        const QScrollBar* bar = widget->verticalScrollBar();
+        EXPECT_GT(bar->value(), 0) << memo->Name();
+        // The line of the hundredth code is in view.
+        QTextCursor last(widget->document()->findBlockByNumber(99));
+        EXPECT_TRUE(widget->viewport()->rect().contains(widget->cursorRect(last))) << memo->Name();
+    }
 }
 
 TEST_F(ListBoxes, TypingIntoTheOutputBoxChangesNothing) {

@@ -1,5 +1,6 @@
 #include "tests/gui/WindowFixture.h"
 
+#include "platform/rtl/WindowsConstants.h"
 #include "platform/vcl/TApplication.h"
 #include "platform/vcl/Win1250.h"
 #include "tests/support/NamedRow.h"
@@ -10,8 +11,10 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -184,6 +187,39 @@ TEST_F(WindowFixture, ResultFieldsUseTheLargerBoldFontAndLabelsTheWindowFont) {
     EXPECT_EQ(WidgetOf(Form().Label7)->font().pixelSize(), 11);
     EXPECT_FALSE(WidgetOf(Form().Label7)->font().bold());
     EXPECT_EQ(WidgetOf(Form().ButtonExport)->font().pixelSize(), 11);
+}
+
+TEST_F(WindowFixture, HintsAndMessageBoxesAreWrittenInTheFontOfTheWindowsTexts) {
+    const QFontInfo window(WidgetOf(Form().Label7)->font());
+    QWidget* button = WidgetOf(Form().ButtonExport);
+    QHelpEvent rest(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &rest);
+    const QWidget* tip = nullptr;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            tip = widget;
+        }
+    }
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(QFontInfo(tip->font()).family().toStdString(), window.family().toStdString());
+    EXPECT_EQ(QFontInfo(tip->font()).pixelSize(), window.pixelSize());
+    QToolTip::hideText();
+
+    QString family;
+    int pixelSize = 0;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            const QFontInfo text(box->findChild<QLabel*>("qt_msgbox_label")->font());
+            family = text.family();
+            pixelSize = text.pixelSize();
+            box->accept();
+        }
+    });
+    reader.start(10);
+    Application->MessageBox("Zkou\x9A" "ka", "Zpr\xE1va - Kalvix", MB_OK);
+    EXPECT_EQ(family.toStdString(), window.family().toStdString());
+    EXPECT_EQ(pixelSize, window.pixelSize());
 }
 
 TEST_F(WindowFixture, BevelsDrawASunkenLineAtTheirTopEdge) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -114,6 +115,30 @@ TEST_F(MemoBox, AnUpdateHoldsTheWidgetBackUntilItEnds) {
     }
     EXPECT_EQ(Plain()->toPlainText(), "1\n2\n");
 }
+
+class AddRoad : public MemoBox, public testing::WithParamInterface<bool> {};
+
+// As the platform's box: the caret after the line added last, in view; a written text puts it at the start.
+TEST_P(AddRoad, AddedLinesLeaveTheCaretAfterTheLastInViewAndAWrittenTextAtTheStart) {
+    {
+        std::unique_ptr<TStringsUpdate> update;
+        if (GetParam()) {
+            update = std::make_unique<TStringsUpdate>(*memo->Lines());
+        }
+        for (int i = 0; i < 50; ++i) {
+            memo->Lines()->Add(std::to_string(i));
+        }
+    }
+    EXPECT_EQ(Plain()->textCursor().position(), Plain()->document()->characterCount() - 1);
+    EXPECT_GT(Plain()->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(Plain()->viewport()->rect().contains(Plain()->cursorRect()));
+    memo->SetText("a\r\nb\r\n");
+    EXPECT_EQ(Plain()->textCursor().position(), 0);
+    EXPECT_EQ(Plain()->verticalScrollBar()->value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, AddRoad, testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "InOneUpdate" : "OneByOne"); });
 
 TEST_F(MemoBox, APastedBlockOfLinesIsReadLineByLine) {
     QString block;
