@@ -11,8 +11,7 @@ namespace {
 
 constexpr int NoValue = -1;
 
-constexpr std::array<signed char, 256> MakeCode39Values()
-{
+constexpr std::array<signed char, 256> MakeCode39Values() {
     std::array<signed char, 256> values{};
     values.fill(NoValue);
     for (int index = 0; Code39Chars[index] != '\0'; ++index)
@@ -30,16 +29,14 @@ static_assert(CodeBufferWords * 8 + 1 == CodeBufferSize);
 // whose start-up costs more than the rest of the set-up: 19.8 against 5.7 ns a clear in one interleaved run
 // of bench_checkcode (ClearWithBraces, ClearWithWordStores), where an EAN-13 computation takes 60 ns.
 template <std::size_t... Word>
-void ZeroCodeBuffer(char* codeBuffer, std::index_sequence<Word...>)
-{
+void ZeroCodeBuffer(char* codeBuffer, std::index_sequence<Word...>) {
     constexpr std::uint64_t zero = 0;
     (std::memcpy(codeBuffer + 8 * Word, &zero, 8), ...);
     codeBuffer[CodeBufferSize - 1] = '\0';
 }
 
 // Copies the template, then the code text right-aligned over it; returns the prepared length.
-size_t PrepareCode(char* codeBuffer, const TCodeTemplate& codeTemplate, const AnsiString& text)
-{
+size_t PrepareCode(char* codeBuffer, const TCodeTemplate& codeTemplate, const AnsiString& text) {
     const size_t offset = codeTemplate.Length > text.size() ? codeTemplate.Length - text.size() : 0;
     // The padding NULs land on zeros.
     std::memcpy(codeBuffer, codeTemplate.Bytes, sizeof codeTemplate.Bytes);
@@ -50,8 +47,7 @@ size_t PrepareCode(char* codeBuffer, const TCodeTemplate& codeTemplate, const An
 
 // GS1 check digit: weights 3 and 1 alternate from the rightmost data digit leftwards, so the digits are
 // taken in pairs from the right, a weight-3 digit and a weight-1 digit.
-int Gs1CheckDigit(const char* digits, size_t count)
-{
+int Gs1CheckDigit(const char* digits, size_t count) {
     int threes = 0;
     int ones = 0;
     size_t i = count;
@@ -66,8 +62,7 @@ int Gs1CheckDigit(const char* digits, size_t count)
 }
 
 // Sum of the Code 39 values modulo 43; ceNoValue at the first character without a value.
-TCheckError Mod43CheckValue(const char* text, size_t length, int& value)
-{
+TCheckError Mod43CheckValue(const char* text, size_t length, int& value) {
     int sum = 0;
     for (size_t i = 0; i < length; ++i) {
         const int charValue = Code39Values[static_cast<unsigned char>(text[i])];
@@ -80,27 +75,25 @@ TCheckError Mod43CheckValue(const char* text, size_t length, int& value)
 }
 
 // Appends the check character to a prepared text that fits its pattern.
-TCheckError AppendCheckCharacter(char* codeBuffer, size_t length, TCheckRule rule)
-{
+TCheckError AppendCheckCharacter(char* codeBuffer, size_t length, TCheckRule rule) {
     switch (rule) {
-    case crGS1:
-        codeBuffer[length] = static_cast<char>('0' + Gs1CheckDigit(codeBuffer, length));
-        return ceNone;
-    case crModulo43: {
-        int value = 0;
-        const TCheckError error = Mod43CheckValue(codeBuffer, length, value);
-        if (error == ceNone)
-            codeBuffer[length] = Code39Chars[value];
-        return error;
-    }
+        case crGS1:
+            codeBuffer[length] = static_cast<char>('0' + Gs1CheckDigit(codeBuffer, length));
+            return ceNone;
+        case crModulo43: {
+            int value = 0;
+            const TCheckError error = Mod43CheckValue(codeBuffer, length, value);
+            if (error == ceNone)
+                codeBuffer[length] = Code39Chars[value];
+            return error;
+        }
     }
     return ceNoValue;
 }
 
-} // namespace
+}  // namespace
 
-AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology)
-{
+AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology) {
     if (text.empty())
         return AnsiString();
     if (!IsSymbology(symbology))

@@ -10,9 +10,9 @@ inline constexpr char Code39Chars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/
 inline constexpr char InvalidCodeMark[] = "?";
 
 enum TCheckError {
-    ceNone,    // the prepared text fits and every character has a value
-    ceNoMatch, // the prepared text does not fit the symbology's pattern
-    ceNoValue, // a Code 39 character without a value (an ASCII small letter)
+    ceNone,     // the prepared text fits and every character has a value
+    ceNoMatch,  // the prepared text does not fit the symbology's pattern
+    ceNoValue,  // a Code 39 character without a value (an ASCII small letter)
 };
 
 // 256 characters and the NUL; a code text never longer than 15 goes into it.

@@ -33,8 +33,7 @@ struct TCodeTemplate {
     std::size_t Length;
 };
 
-constexpr TCodeTemplate PadTemplate(std::string_view text)
-{
+constexpr TCodeTemplate PadTemplate(std::string_view text) {
     TCodeTemplate padded{};
     for (std::size_t i = 0; i < text.size() && i < sizeof padded.Bytes; ++i)
         padded.Bytes[i] = text[i];
@@ -56,17 +55,16 @@ inline constexpr TSymbologyEntry SymbologyTable[] = {
     {PadTemplate(TemplateCode39), PatternCode39, CodeLengthCode39, crModulo43},
 };
 
-static_assert(sizeof TemplateEAN13 <= sizeof(TCodeTemplate::Bytes) && sizeof TemplateEAN8 <= sizeof(TCodeTemplate::Bytes)
-              && sizeof TemplateCode39 <= sizeof(TCodeTemplate::Bytes));
+static_assert(sizeof TemplateEAN13 <= sizeof(TCodeTemplate::Bytes) &&
+              sizeof TemplateEAN8 <= sizeof(TCodeTemplate::Bytes) &&
+              sizeof TemplateCode39 <= sizeof(TCodeTemplate::Bytes));
 
 // False for a value outside the enumeration, which has no row.
-constexpr bool IsSymbology(TSymbology symbology)
-{
+constexpr bool IsSymbology(TSymbology symbology) {
     return static_cast<unsigned>(symbology) < std::size(SymbologyTable);
 }
 
 // The longest code text of a symbology (12, 7 or 15); 0 for a value outside the enumeration.
-constexpr int MaxCodeLength(TSymbology symbology)
-{
+constexpr int MaxCodeLength(TSymbology symbology) {
     return IsSymbology(symbology) ? SymbologyTable[symbology].CodeLength : 0;
 }

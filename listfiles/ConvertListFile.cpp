@@ -11,8 +11,7 @@
 namespace {
 
 // False when the output stopped taking lines. A read that fails ends the list as its end would.
-bool ConvertLines(int input, int output, TSymbology symbology)
-{
+bool ConvertLines(int input, int output, TSymbology symbology) {
     char line[LineBufferSize];
     int cut = MaxCodeLength(symbology);
     while (ReadTextLine(input, line, LineBufferSize) >= 0) {
@@ -30,8 +29,7 @@ bool ConvertLines(int input, int output, TSymbology symbology)
 
 }  // namespace
 
-void ConvertListFile(TSymbology symbology)
-{
+void ConvertListFile(TSymbology symbology) {
     int input = rtl::open(BaseTexts::InputListFileName, rtl::OpenRead);
     if (input < 0) {
         ShowProgramMessage(BaseTexts::MsgCannotOpenInput);

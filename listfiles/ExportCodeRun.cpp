@@ -9,8 +9,7 @@
 namespace {
 
 // False when the output stopped taking lines.
-bool WriteRun(int output, const AnsiString& codeText, int exportCount, TSymbology symbology)
-{
+bool WriteRun(int output, const AnsiString& codeText, int exportCount, TSymbology symbology) {
     if (exportCount <= 0)
         return true;
     // The code text is the same for every line, so it is read once; a text that is no number throws here,
@@ -26,8 +25,7 @@ bool WriteRun(int output, const AnsiString& codeText, int exportCount, TSymbolog
 
 }  // namespace
 
-void ExportCodeRun(const AnsiString& codeText, int exportCount, TSymbology symbology)
-{
+void ExportCodeRun(const AnsiString& codeText, int exportCount, TSymbology symbology) {
     int output = CreateOutputListFile();
     if (output < 0)
         return;

@@ -5,8 +5,7 @@
 #include "platform/rtl/LowLevelIO.h"
 #include "ui/BaseTexts.h"
 
-int CreateOutputListFile()
-{
+int CreateOutputListFile() {
     // A missing file is the normal case; one that cannot be removed makes the open below fail or is cut.
     // A link that cannot be removed is refused, so the file it points to is never cut.
     DeleteFileA(BaseTexts::OutputListFileName);
@@ -17,7 +16,4 @@ int CreateOutputListFile()
     return file;
 }
 
-bool CloseOutputListFile(int file)
-{
-    return rtl::close(file) == 0;
-}
+bool CloseOutputListFile(int file) { return rtl::close(file) == 0; }

@@ -14,8 +14,7 @@ int CreateOutputListFile();
 
 // Writes one result and CR LF; false when the file does not take them (a full disk). Inline, and the
 // layer's write gathers short writes: a run of hundreds of millions of lines costs no call a line.
-inline bool WriteOutputLine(int file, const AnsiString& result)
-{
+inline bool WriteOutputLine(int file, const AnsiString& result) {
     const auto size = static_cast<unsigned>(result.size());
     return rtl::write(file, result.data(), size) == static_cast<int>(size) && rtl::write(file, "\r\n", 2) == 2;
 }

@@ -4,7 +4,4 @@
 #include "platform/vcl/TApplication.h"
 #include "ui/BaseTexts.h"
 
-void ShowProgramMessage(const char* text)
-{
-    Application->MessageBox(text, BaseTexts::MessageCaption, MB_OK);
-}
+void ShowProgramMessage(const char* text) { Application->MessageBox(text, BaseTexts::MessageCaption, MB_OK); }

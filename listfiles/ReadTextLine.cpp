@@ -6,8 +6,7 @@ namespace {
 constexpr char CarriageReturn = '\r';
 }
 
-int ReadTextLine(int file, char* buffer, int size)
-{
+int ReadTextLine(int file, char* buffer, int size) {
     // Without a buffer nothing is stored, as with a size of 0.
     char* stored = buffer;
     char* const full = buffer != nullptr && size > 1 ? buffer + (size - 1) : buffer;

@@ -15,46 +15,53 @@ constexpr int OpenMaximum = 9999;
 
 constexpr char ClassLetters[] = "NAULCcaul$";
 
-constexpr bool InTable(const char* table, TByte byte)
-{
+constexpr bool InTable(const char* table, TByte byte) {
     for (; *table != '\0'; ++table)
         if (static_cast<TByte>(*table) == byte)
             return true;
     return false;
 }
 
-constexpr bool InClass(char letter, TByte byte)
-{
+constexpr bool InClass(char letter, TByte byte) {
     const bool upper = byte >= 'A' && byte <= 'Z';
     const bool lower = byte >= 'a' && byte <= 'z';
     switch (letter) {
-    case 'N': return byte >= '0' && byte <= '9';
-    case 'A': return upper || lower;
-    case 'U': return upper;
-    case 'L': return lower;
-    case 'a': return upper || lower || InTable(CzechLetters, byte);
-    case 'u': return upper || InTable(CzechUpperLetters, byte);
-    case 'l': return lower || InTable(CzechLowerLetters, byte);
-    case 'C': return byte >= 0x20 && byte <= 0x7E;
-    case 'c': return byte >= 0x20;
-    case '$': return byte >= 0x01 && byte <= 0x1F;
-    default: return false;
+        case 'N':
+            return byte >= '0' && byte <= '9';
+        case 'A':
+            return upper || lower;
+        case 'U':
+            return upper;
+        case 'L':
+            return lower;
+        case 'a':
+            return upper || lower || InTable(CzechLetters, byte);
+        case 'u':
+            return upper || InTable(CzechUpperLetters, byte);
+        case 'l':
+            return lower || InTable(CzechLowerLetters, byte);
+        case 'C':
+            return byte >= 0x20 && byte <= 0x7E;
+        case 'c':
+            return byte >= 0x20;
+        case '$':
+            return byte >= 0x01 && byte <= 0x1F;
+        default:
+            return false;
     }
 }
 
 using TClassBits = std::uint16_t;
 
 // The bit of a class letter in ClassMembers.
-constexpr TClassBits ClassBit(char letter)
-{
+constexpr TClassBits ClassBit(char letter) {
     int index = 0;
     while (ClassLetters[index] != letter)
         ++index;
     return static_cast<TClassBits>(1u << index);
 }
 
-constexpr std::array<TClassBits, 256> MakeClassMembers()
-{
+constexpr std::array<TClassBits, 256> MakeClassMembers() {
     std::array<TClassBits, 256> members{};
     for (int byte = 1; byte < 256; ++byte)
         for (const char* letter = ClassLetters; *letter != '\0'; ++letter)
@@ -85,19 +92,18 @@ constexpr int ReadOn = 2;
 struct TLevel {
     const TByte* Subject;
     const TByte* Pattern;
-    const TByte* Read;  // the next pattern byte
-    const TByte* Match; // the next subject byte
+    const TByte* Read;   // the next pattern byte
+    const TByte* Match;  // the next subject byte
     const TByte* AlternativeStart;
     const TByte* FurthestEnd;
-    const TByte* BarEnd; // just past the last "|" read: the bar run is above 0 while Read is here
+    const TByte* BarEnd;  // just past the last "|" read: the bar run is above 0 while Read is here
     int GroupDepth;
-    int Result;          // of the current alternative
-    bool AnyAlternative; // an alternative of the level has counted
+    int Result;           // of the current alternative
+    bool AnyAlternative;  // an alternative of the level has counted
 };
 
 // Reads the digits of one number of a repeat count; the number of digits, or mpNumberTooLong at a fifth.
-[[gnu::always_inline]] inline int ReadNumber(const TByte*& read, int& number)
-{
+[[gnu::always_inline]] inline int ReadNumber(const TByte*& read, int& number) {
     int digits = 0;
     for (unsigned digit; (digit = static_cast<unsigned>(*read - '0')) < 10; ++read) {
         if (digits == MaxCountDigits)
@@ -110,8 +116,7 @@ struct TLevel {
 
 // Reads a repeat count, which arrives as Once, up to the byte after it. The first digit of each number replaces what was held,
 // so after a "." the maximum is the number after it, or the open maximum when no digit follows.
-[[gnu::always_inline]] inline int ReadCount(TLevel& level, TCount& count)
-{
+[[gnu::always_inline]] inline int ReadCount(TLevel& level, TCount& count) {
     const TByte* read = level.Read;
     int number = 0;
     const int before = ReadNumber(read, number);
@@ -136,15 +141,13 @@ struct TLevel {
 }
 
 // An element that fell short of its minimum fails its alternative; reading goes on all the same.
-[[gnu::always_inline]] inline void Require(TLevel& level, int taken, const TCount& count)
-{
+[[gnu::always_inline]] inline void Require(TLevel& level, int taken, const TCount& count) {
     if (taken < count.Minimum)
         level.Result = mpNoMatch;
 }
 
 // A class letter: one subject byte per repetition.
-[[gnu::always_inline]] inline int ApplyClass(TLevel& level, const TCount& count, TClassBits classBit)
-{
+[[gnu::always_inline]] inline int ApplyClass(TLevel& level, const TCount& count, TClassBits classBit) {
     ++level.Read;
     if (count.Minimum > count.Maximum)
         return mpMaxBelowMin;
@@ -162,8 +165,7 @@ struct TLevel {
 // Reads the text of a literal or a set where it stands, up to its closing byte, and tells whether probe
 // is one of its bytes.
 [[gnu::always_inline]] inline int ReadText(TLevel& level, TByte close, int openError, int& length, TByte probe,
-                                           bool& found)
-{
+                                           bool& found) {
     const TByte* text = level.Read + 1;
     const TByte* end = text;
     bool seen = false;
@@ -191,8 +193,7 @@ struct TLevel {
 
 // A literal: its bytes at the subject position, per repetition; the subject's NUL ends the repetitions,
 // even for the empty literal.
-[[gnu::always_inline]] inline int ApplyLiteral(TLevel& level, const TCount& count)
-{
+[[gnu::always_inline]] inline int ApplyLiteral(TLevel& level, const TCount& count) {
     const TByte* text = level.Read + 1;
     int length = 0;
     bool found = false;
@@ -224,8 +225,7 @@ struct TLevel {
 // The members of a set, one bit per byte, for repetitions after the first; the NUL is never one.
 class TByteSet {
 public:
-    TByteSet(const TByte* members, int length)
-    {
+    TByteSet(const TByte* members, int length) {
         for (int i = 0; i < length; ++i)
             words_[members[i] >> 6] |= std::uint64_t{1} << (members[i] & 63);
     }
@@ -237,8 +237,7 @@ private:
 
 // A set: one subject byte per repetition that is a member. The first byte is tested while the set is
 // read; only a set that may repeat further gets its members as bits.
-[[gnu::always_inline]] inline int ApplySet(TLevel& level, const TCount& count)
-{
+[[gnu::always_inline]] inline int ApplySet(TLevel& level, const TCount& count) {
     const TByte* members = level.Read + 1;
     const TByte* match = level.Match;
     int length = 0;
@@ -266,8 +265,7 @@ private:
 }
 
 // One repetition of a group: a nested level over its body from the shared cursor.
-[[gnu::always_inline]] inline int EnterGroup(const TLevel& level, const TByte* body, MatchCursor& cursor)
-{
+[[gnu::always_inline]] inline int EnterGroup(const TLevel& level, const TByte* body, MatchCursor& cursor) {
     cursor.PatternPos = static_cast<int>(body - level.Pattern);
     cursor.SubjectPos = static_cast<int>(level.Match - level.Subject);
     return MatchPatternAt(reinterpret_cast<const char*>(level.Subject), reinterpret_cast<const char*>(level.Pattern),
@@ -276,8 +274,7 @@ private:
 
 // A group: one nested level per repetition, then past its ")". A group with maximum 0 is read for its
 // errors against an empty subject, so it matches nothing.
-[[gnu::always_inline]] inline int ApplyGroup(TLevel& level, const TCount& count, MatchCursor& cursor)
-{
+[[gnu::always_inline]] inline int ApplyGroup(TLevel& level, const TCount& count, MatchCursor& cursor) {
     // Chosen: nesting is bounded and a deeper "(" is malformed, so no pattern can exhaust the stack.
     if (level.GroupDepth >= MaxGroupDepth)
         return mpBadPatternChar;
@@ -318,16 +315,14 @@ private:
 }
 
 // An alternative that reached its end with every minimum met: the level fits, ending at least here.
-[[gnu::always_inline]] inline void CountAlternative(TLevel& level)
-{
+[[gnu::always_inline]] inline void CountAlternative(TLevel& level) {
     level.AnyAlternative = true;
     if (level.Match > level.FurthestEnd)
         level.FurthestEnd = level.Match;
 }
 
 // A "|": closes the current alternative and starts the next one at the level's start.
-[[gnu::always_inline]] inline int NextAlternative(TLevel& level)
-{
+[[gnu::always_inline]] inline int NextAlternative(TLevel& level) {
     if (level.Read == level.BarEnd)
         return mpEmptyAlternative;
     if (level.GroupDepth == 0 && *level.Match != '\0')
@@ -341,8 +336,7 @@ private:
 }
 
 // The pattern's NUL or a ")": closes the last alternative and gives the level's result.
-[[gnu::always_inline]] inline int EndLevel(TLevel& level, TByte byte, MatchCursor& cursor)
-{
+[[gnu::always_inline]] inline int EndLevel(TLevel& level, TByte byte, MatchCursor& cursor) {
     if (level.Read == level.BarEnd)
         return mpEmptyAlternative;
     // Chosen: a ")" with no open group, and a pattern that ends inside a group, are malformed rather
@@ -367,49 +361,70 @@ int ReadCountedElement(TLevel& level, MatchCursor& cursor);
 // Reads the byte at the pattern position: an element's body (after its count when Counted), a count, a
 // "|" or the end of the level; applies what it completes. Gives ReadOn, or the level's result at its end.
 template <bool Counted>
-[[gnu::always_inline]] inline int ReadElement(TLevel& level, const TCount& count, MatchCursor& cursor)
-{
+[[gnu::always_inline]] inline int ReadElement(TLevel& level, const TCount& count, MatchCursor& cursor) {
     const TByte byte = *level.Read;
     switch (byte) {
-    case 'N': return ApplyClass(level, count, ClassBit('N'));
-    case 'A': return ApplyClass(level, count, ClassBit('A'));
-    case 'U': return ApplyClass(level, count, ClassBit('U'));
-    case 'L': return ApplyClass(level, count, ClassBit('L'));
-    case 'C': return ApplyClass(level, count, ClassBit('C'));
-    case 'c': return ApplyClass(level, count, ClassBit('c'));
-    case 'a': return ApplyClass(level, count, ClassBit('a'));
-    case 'u': return ApplyClass(level, count, ClassBit('u'));
-    case 'l': return ApplyClass(level, count, ClassBit('l'));
-    case '$': return ApplyClass(level, count, ClassBit('$'));
-    case '\'': return ApplyLiteral(level, count);
-    case '[': return ApplySet(level, count);
-    case '(': return ApplyGroup(level, count, cursor);
-    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-    case '.':
-        // A count is read whole, so only a count's first byte gets here.
-        if constexpr (!Counted)
-            return ReadCountedElement(level, cursor);
-        else
+        case 'N':
+            return ApplyClass(level, count, ClassBit('N'));
+        case 'A':
+            return ApplyClass(level, count, ClassBit('A'));
+        case 'U':
+            return ApplyClass(level, count, ClassBit('U'));
+        case 'L':
+            return ApplyClass(level, count, ClassBit('L'));
+        case 'C':
+            return ApplyClass(level, count, ClassBit('C'));
+        case 'c':
+            return ApplyClass(level, count, ClassBit('c'));
+        case 'a':
+            return ApplyClass(level, count, ClassBit('a'));
+        case 'u':
+            return ApplyClass(level, count, ClassBit('u'));
+        case 'l':
+            return ApplyClass(level, count, ClassBit('l'));
+        case '$':
+            return ApplyClass(level, count, ClassBit('$'));
+        case '\'':
+            return ApplyLiteral(level, count);
+        case '[':
+            return ApplySet(level, count);
+        case '(':
+            return ApplyGroup(level, count, cursor);
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+        case '.':
+            // A count is read whole, so only a count's first byte gets here.
+            if constexpr (!Counted)
+                return ReadCountedElement(level, cursor);
+            else
+                return mpBadPatternChar;
+        case '|':
+            // Chosen: a count with no element before "|" is malformed, as it is before the end of a level.
+            if constexpr (Counted)
+                return mpCountWithoutElement;
+            else
+                return NextAlternative(level);
+        case ')':
+        case '\0':
+            if constexpr (Counted)
+                return mpCountWithoutElement;
+            else
+                return EndLevel(level, byte, cursor);
+        default:
             return mpBadPatternChar;
-    case '|':
-        // Chosen: a count with no element before "|" is malformed, as it is before the end of a level.
-        if constexpr (Counted)
-            return mpCountWithoutElement;
-        else
-            return NextAlternative(level);
-    case ')':
-    case '\0':
-        if constexpr (Counted)
-            return mpCountWithoutElement;
-        else
-            return EndLevel(level, byte, cursor);
-    default: return mpBadPatternChar;
     }
 }
 
 // An element with a repeat count.
-[[gnu::always_inline]] inline int ReadCountedElement(TLevel& level, MatchCursor& cursor)
-{
+[[gnu::always_inline]] inline int ReadCountedElement(TLevel& level, MatchCursor& cursor) {
     TCount count{1, 1};
     const int status = ReadCount(level, count);
     if (status != ReadOn)
@@ -418,8 +433,7 @@ template <bool Counted>
 }
 
 // Reads and applies one element per turn, each where it stands, up to the end of the level.
-[[gnu::always_inline]] inline int ReadLevel(TLevel& level, MatchCursor& cursor)
-{
+[[gnu::always_inline]] inline int ReadLevel(TLevel& level, MatchCursor& cursor) {
     for (;;) {
         const int status = ReadElement<false>(level, Once, cursor);
         if (status != ReadOn)
@@ -427,16 +441,14 @@ template <bool Counted>
     }
 }
 
-} // namespace
+}  // namespace
 
-int MatchPattern(const char* subject, const char* pattern)
-{
+int MatchPattern(const char* subject, const char* pattern) {
     MatchCursor cursor{0, 0, 0};
     return MatchPatternAt(subject, pattern, cursor);
 }
 
-int MatchPatternAt(const char* subject, const char* pattern, MatchCursor& cursor)
-{
+int MatchPatternAt(const char* subject, const char* pattern, MatchCursor& cursor) {
     // Cursor rules, for every level: PatternPos moves past each byte read, except the NUL or ")" that
     // ends a level, where it rests; SubjectPos moves only over bytes an element took, never over the
     // subject's NUL, and goes back to the level's start for each alternative; GroupDepth is one higher
@@ -444,7 +456,8 @@ int MatchPatternAt(const char* subject, const char* pattern, MatchCursor& cursor
     const auto* subjectBytes = reinterpret_cast<const TByte*>(subject);
     const auto* patternBytes = reinterpret_cast<const TByte*>(pattern);
     const TByte* start = subjectBytes + cursor.SubjectPos;
-    TLevel level{subjectBytes, patternBytes, patternBytes + cursor.PatternPos, start, start, start, nullptr,
-                 cursor.GroupDepth, mpMatch, false};
+    TLevel level{
+        subjectBytes, patternBytes, patternBytes + cursor.PatternPos, start, start, start, nullptr, cursor.GroupDepth,
+        mpMatch,      false};
     return ReadLevel(level, cursor);
 }

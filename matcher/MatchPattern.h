@@ -16,21 +16,21 @@
 //   MatchPattern("", "5.3N")                    -> mpMaxBelowMin, whatever the subject
 
 // The two results of a well-formed pattern.
-constexpr int mpMatch = 1;   // the subject fits
-constexpr int mpNoMatch = 0; // it does not
+constexpr int mpMatch = 1;    // the subject fits
+constexpr int mpNoMatch = 0;  // it does not
 
 // A malformed pattern: the first fault in pattern order, never dependent on the subject.
 // mpBadPatternChar also covers what the mask language leaves without a code of its own: a ")" where no
 // group is open, a pattern that ends inside a group, and a group nested deeper than MaxGroupDepth.
-constexpr int mpBadPatternChar = -1;      // outside literals and sets, a byte that is not allowed where it stands
-constexpr int mpNumberTooLong = -2;       // a fifth digit in one number of a repeat count, leading zeros counted
-constexpr int mpMaxBelowMin = -3;         // a count n.m with m below n, found when its element is complete
-constexpr int mpSecondDot = -4;           // a second "." in one repeat count
-constexpr int mpCountWithoutElement = -5; // a repeat count followed by "|", ")" or the end of the pattern
-constexpr int mpOpenLiteral = -6;         // the pattern ends inside a literal
-constexpr int mpTextTooLong = -7;         // the 34th byte of the text of a literal or a set
-constexpr int mpEmptyAlternative = -8;    // a "|" followed at once by "|", ")" or the end of the pattern
-constexpr int mpOpenSet = -9;             // the pattern ends inside a set
+constexpr int mpBadPatternChar = -1;       // outside literals and sets, a byte that is not allowed where it stands
+constexpr int mpNumberTooLong = -2;        // a fifth digit in one number of a repeat count, leading zeros counted
+constexpr int mpMaxBelowMin = -3;          // a count n.m with m below n, found when its element is complete
+constexpr int mpSecondDot = -4;            // a second "." in one repeat count
+constexpr int mpCountWithoutElement = -5;  // a repeat count followed by "|", ")" or the end of the pattern
+constexpr int mpOpenLiteral = -6;          // the pattern ends inside a literal
+constexpr int mpTextTooLong = -7;          // the 34th byte of the text of a literal or a set
+constexpr int mpEmptyAlternative = -8;     // a "|" followed at once by "|", ")" or the end of the pattern
+constexpr int mpOpenSet = -9;              // the pattern ends inside a set
 
 // Deepest group nesting that a pattern may use; one more "(" is reported as mpBadPatternChar, so no
 // pattern can exhaust the stack.
@@ -50,9 +50,9 @@ int MatchPattern(const char* subject, const char* pattern);
 
 // Where one match stands; every level of the match reads and writes the same cursor.
 struct MatchCursor {
-    int PatternPos; // index in the pattern of the next byte to read
-    int SubjectPos; // index in the subject of the next byte to match
-    int GroupDepth; // 0 at the top level, one more inside each group
+    int PatternPos;  // index in the pattern of the next byte to read
+    int SubjectPos;  // index in the subject of the next byte to match
+    int GroupDepth;  // 0 at the top level, one more inside each group
 };
 
 // Matches one level (the top level, or one repetition of a group) from the cursor. On mpMatch or

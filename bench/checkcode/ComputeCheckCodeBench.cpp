@@ -13,27 +13,23 @@
 
 namespace {
 
-void ComputeCheckCodeOnce(benchmark::State& state, const std::string& text, TSymbology symbology)
-{
+void ComputeCheckCodeOnce(benchmark::State& state, const std::string& text, TSymbology symbology) {
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputeCheckCode(text, symbology));
 }
 
-void MatchPatternOnce(benchmark::State& state, const char* subject, const char* pattern)
-{
+void MatchPatternOnce(benchmark::State& state, const char* subject, const char* pattern) {
     for (auto _ : state)
         benchmark::DoNotOptimize(MatchPattern(subject, pattern));
 }
 
 // Keeps the cleared buffer alive, as the matcher's call does.
-__attribute__((noinline)) void UseBuffer(char* buffer)
-{
+__attribute__((noinline)) void UseBuffer(char* buffer) {
     benchmark::DoNotOptimize(buffer);
     benchmark::ClobberMemory();
 }
 
-void ClearWithBraces(benchmark::State& state)
-{
+void ClearWithBraces(benchmark::State& state) {
     for (auto _ : state) {
         char buffer[CodeBufferSize] = {};
         UseBuffer(buffer);
@@ -41,16 +37,14 @@ void ClearWithBraces(benchmark::State& state)
 }
 
 template <std::size_t... Word>
-void ClearWords(char* buffer, std::index_sequence<Word...>)
-{
+void ClearWords(char* buffer, std::index_sequence<Word...>) {
     constexpr std::uint64_t zero = 0;
     (std::memcpy(buffer + 8 * Word, &zero, 8), ...);
     buffer[CodeBufferSize - 1] = '\0';
 }
 
 // The way ComputeCheckCode clears its buffer.
-void ClearWithWordStores(benchmark::State& state)
-{
+void ClearWithWordStores(benchmark::State& state) {
     for (auto _ : state) {
         char buffer[CodeBufferSize];
         ClearWords(buffer, std::make_index_sequence<CodeBufferSize / 8>{});
@@ -75,4 +69,4 @@ BENCHMARK_CAPTURE(MatchPatternOnce, EAN8, "9638507", PatternEAN8);
 BENCHMARK_CAPTURE(MatchPatternOnce, Code39, "CODE39", PatternCode39);
 BENCHMARK_CAPTURE(MatchPatternOnce, Code39_Fifteen, "ABCDEFGHIJKLMNO", PatternCode39);
 
-} // namespace
+}  // namespace

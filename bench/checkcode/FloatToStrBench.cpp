@@ -7,8 +7,7 @@
 
 namespace {
 
-void FloatToStrOnce(benchmark::State& state, double value)
-{
+void FloatToStrOnce(benchmark::State& state, double value) {
     for (auto _ : state)
         benchmark::DoNotOptimize(FloatToStr(value));
 }
@@ -20,4 +19,4 @@ BENCHMARK_CAPTURE(FloatToStrOnce, Fraction_12_5, 12.5);
 BENCHMARK_CAPTURE(FloatToStrOnce, Fraction_1_1, 1.1);
 BENCHMARK_CAPTURE(FloatToStrOnce, Fraction_OneThird, 1.0 / 3);
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@ class FloorOutput {
 public:
     explicit FloorOutput(const char* fileName)
         : handle(::open(fileName, O_WRONLY | O_CREAT | O_TRUNC, 0644)), buffer(new char[FloorBufferSize]) {}
-    ~FloorOutput()
-    {
+    ~FloorOutput() {
         Flush();
         ::close(handle);
         delete[] buffer;
@@ -23,8 +22,7 @@ public:
     FloorOutput& operator=(const FloorOutput&) = delete;
 
     // Room for bytes more bytes (at most 32).
-    char* Room(std::size_t bytes)
-    {
+    char* Room(std::size_t bytes) {
         if (used + bytes > FloorBufferSize)
             Flush();
         return buffer + used;
@@ -32,8 +30,7 @@ public:
     void Commit(std::size_t bytes) { used += bytes; }
 
 private:
-    void Flush()
-    {
+    void Flush() {
         [[maybe_unused]] ssize_t written = ::write(handle, buffer, used);
         used = 0;
     }
@@ -45,8 +42,7 @@ private:
 constexpr char Code39Chars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 
 // One output line of a code of up to 12 bytes.
-void WriteEan13Line(FloorOutput& out, const char* code, std::size_t length)
-{
+void WriteEan13Line(FloorOutput& out, const char* code, std::size_t length) {
     char* line = out.Room(15);
     if (length == 0) {
         std::memcpy(line, "\r\n", 2);
@@ -74,8 +70,7 @@ void WriteEan13Line(FloorOutput& out, const char* code, std::size_t length)
 
 }  // namespace
 
-void ExportEan13Floor(const char* fileName, std::uint64_t first, std::uint64_t count)
-{
+void ExportEan13Floor(const char* fileName, std::uint64_t first, std::uint64_t count) {
     FloorOutput out(fileName);
     for (std::uint64_t number = first; number < first + count; ++number) {
         char* line = out.Room(15);
@@ -97,8 +92,7 @@ void ExportEan13Floor(const char* fileName, std::uint64_t first, std::uint64_t c
     }
 }
 
-void ExportCode39Floor(const char* fileName, std::uint64_t first, std::uint64_t count)
-{
+void ExportCode39Floor(const char* fileName, std::uint64_t first, std::uint64_t count) {
     FloorOutput out(fileName);
     for (std::uint64_t number = first; number < first + count; ++number) {
         std::size_t length = 1;
@@ -119,8 +113,7 @@ void ExportCode39Floor(const char* fileName, std::uint64_t first, std::uint64_t 
     }
 }
 
-void ConvertEan13Floor(const char* inputName, const char* outputName)
-{
+void ConvertEan13Floor(const char* inputName, const char* outputName) {
     int input = ::open(inputName, O_RDONLY);
     FloorOutput out(outputName);
     char* block = new char[FloorBufferSize];

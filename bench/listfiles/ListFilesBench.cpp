@@ -35,20 +35,17 @@ constexpr const char* FloorOutput = "floor.txt";
 // A temporary directory on the disk of TMPDIR, with one folder per task.
 class WorkDirectory {
 public:
-    WorkDirectory()
-    {
+    WorkDirectory() {
         std::string pattern = (fs::temp_directory_path() / "kalvix-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
         dir = pattern;
     }
-    ~WorkDirectory()
-    {
+    ~WorkDirectory() {
         fs::current_path(fs::temp_directory_path());
         fs::remove_all(dir);
     }
-    fs::path Folder(const std::string& name) const
-    {
+    fs::path Folder(const std::string& name) const {
         fs::create_directories(dir / name);
         return dir / name;
     }
@@ -58,8 +55,7 @@ private:
 };
 
 // Kalvixin.txt of alternating 12- and 13-digit EAN-13 lines, each ended by CR LF.
-void WriteConversionInput(const fs::path& folder)
-{
+void WriteConversionInput(const fs::path& folder) {
     std::ofstream input(folder / "Kalvixin.txt", std::ios::binary);
     for (long long i = 0; i < ConversionLines; ++i) {
         std::string line = std::to_string(400'638'133'393LL + i * 7919);
@@ -70,22 +66,21 @@ void WriteConversionInput(const fs::path& folder)
 }
 
 // Kalvixin.txt of one line of 100 MB: the reader keeps 1,024 bytes of it and drops the rest.
-void WriteOneLineInput(const fs::path& folder)
-{
+void WriteOneLineInput(const fs::path& folder) {
     std::ofstream input(folder / "Kalvixin.txt", std::ios::binary);
     std::string chunk(1 << 20, '7');
     for (int i = 0; i < 100; ++i)
         input << chunk;
 }
 
-bool SameBytes(const char* first, const char* second)
-{
+bool SameBytes(const char* first, const char* second) {
     std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
     std::vector<char> left(1 << 20), right(1 << 20);
     while (a && b) {
         a.read(left.data(), static_cast<std::streamsize>(left.size()));
         b.read(right.data(), static_cast<std::streamsize>(right.size()));
-        if (a.gcount() != b.gcount() || std::memcmp(left.data(), right.data(), static_cast<std::size_t>(a.gcount())) != 0)
+        if (a.gcount() != b.gcount() ||
+            std::memcmp(left.data(), right.data(), static_cast<std::size_t>(a.gcount())) != 0)
             return false;
     }
     return !a && !b;
@@ -101,8 +96,7 @@ struct Task {
     std::vector<double> floorMs{};
 };
 
-double TimeMs(const std::function<void()>& run, const char* output)
-{
+double TimeMs(const std::function<void()>& run, const char* output) {
     std::remove(output);
     auto start = std::chrono::steady_clock::now();
     run();
@@ -110,16 +104,14 @@ double TimeMs(const std::function<void()>& run, const char* output)
     return std::chrono::duration<double, std::milli>(stop - start).count();
 }
 
-double Median(std::vector<double> values)
-{
+double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // Runs one export in a child process started afresh and returns its peak resident memory in KiB.
-long ExportPeakKiB(const char* self, long lines)
-{
+long ExportPeakKiB(const char* self, long lines) {
     pid_t child = fork();
     if (child == 0) {
         std::string count = std::to_string(lines);
@@ -136,8 +128,7 @@ long ExportPeakKiB(const char* self, long lines)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--peak-export") == 0) {
         ExportCodeRun("123", std::atoi(argv[2]), syEAN13);
         return 0;
@@ -155,10 +146,8 @@ int main(int argc, char** argv)
                      [] { ExportCodeRun("1", ExportLines, syCode39); },
                      [] { ExportCode39Floor(FloorOutput, 1, ExportLines); }});
     tasks.push_back({"conversion of 1,000,000 lines of 12 and 13 digits", 1.3, work.Folder("convert"),
-                     [] { ConvertListFile(syEAN13); },
-                     [] { ConvertEan13Floor("Kalvixin.txt", FloorOutput); }});
-    tasks.push_back({"conversion of one line of 100 MB", 0, work.Folder("oneline"),
-                     [] { ConvertListFile(syEAN13); },
+                     [] { ConvertListFile(syEAN13); }, [] { ConvertEan13Floor("Kalvixin.txt", FloorOutput); }});
+    tasks.push_back({"conversion of one line of 100 MB", 0, work.Folder("oneline"), [] { ConvertListFile(syEAN13); },
                      [] { ConvertEan13Floor("Kalvixin.txt", FloorOutput); }});
     WriteConversionInput(tasks[2].folder);
     WriteOneLineInput(tasks[3].folder);

@@ -4,8 +4,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
-char LocaleDecimalSeparator()
-{
+char LocaleDecimalSeparator() {
     // A locale object of its own: the process's global locale stays as it is.
     locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr))

@@ -4,8 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool DeleteFileA(const char* fileName)
-{
+bool DeleteFileA(const char* fileName) {
     struct stat status;
     if (fileName == nullptr || ::lstat(fileName, &status) != 0)
         return false;

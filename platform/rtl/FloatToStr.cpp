@@ -27,8 +27,7 @@ struct Decimal {
 };
 
 // Of the digits after the 15th, the 16th alone decides; trailing zeros go.
-void RoundAtSixteenthDigit(Decimal& number)
-{
+void RoundAtSixteenthDigit(Decimal& number) {
     if (number.count > SignificantDigits) {
         bool up = number.digits[SignificantDigits] >= '5';
         number.count = SignificantDigits;
@@ -54,15 +53,16 @@ constexpr double ScalesToInteger[] = {1, 10, 100, 1000, 10000};
 // The quick way for most line values of an export: true when the magnitude times 10^k, for one
 // of the scales, is exactly an integer of at most 18 digits (whole numbers, and short binary
 // fractions such as 12.5), whose digits are then the exact ones.
-bool ReadScaledInteger(double magnitude, Decimal& number)
-{
+bool ReadScaledInteger(double magnitude, Decimal& number) {
     for (int k = 0; k < static_cast<int>(std::size(ScalesToInteger)); ++k) {
         double scale = ScalesToInteger[k];
         double scaled = magnitude * scale;
         if (scaled >= FirstRoundedWhole)
             return false;
         if (std::trunc(scaled) == scaled && std::fma(magnitude, scale, -scaled) == 0) {
-            char* end = std::to_chars(number.digits, number.digits + sizeof number.digits, static_cast<std::uint64_t>(scaled)).ptr;
+            char* end =
+                std::to_chars(number.digits, number.digits + sizeof number.digits, static_cast<std::uint64_t>(scaled))
+                    .ptr;
             number.count = static_cast<std::size_t>(end - number.digits);
             number.exponent = static_cast<int>(number.count) - 1 - k;
             return true;
@@ -72,10 +72,10 @@ bool ReadScaledInteger(double magnitude, Decimal& number)
 }
 
 // The exact value rounded to 18 digits (a tie to even), from "d.ddddddddddddddddde+dd".
-Decimal EighteenDigits(double magnitude)
-{
+Decimal EighteenDigits(double magnitude) {
     char text[32];
-    char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, ConversionDigits - 1).ptr;
+    char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, ConversionDigits - 1).ptr;
     Decimal number;
     number.digits[0] = text[0];
     std::copy_n(text + 2, ConversionDigits - 1, number.digits + 1);
@@ -87,8 +87,7 @@ Decimal EighteenDigits(double magnitude)
     return number;
 }
 
-Decimal RoundToFifteenDigits(double magnitude)
-{
+Decimal RoundToFifteenDigits(double magnitude) {
     Decimal number;
     if (!ReadScaledInteger(magnitude, number))
         number = EighteenDigits(magnitude);
@@ -96,8 +95,7 @@ Decimal RoundToFifteenDigits(double magnitude)
     return number;
 }
 
-char* WriteFixedForm(char* out, const Decimal& number)
-{
+char* WriteFixedForm(char* out, const Decimal& number) {
     const char* digits = number.digits;
     if (number.exponent < 0) {
         *out++ = '0';
@@ -113,8 +111,7 @@ char* WriteFixedForm(char* out, const Decimal& number)
     return std::copy_n(digits + integerPlaces, number.count - integerPlaces, out);
 }
 
-char* WriteExponentForm(char* out, const Decimal& number)
-{
+char* WriteExponentForm(char* out, const Decimal& number) {
     *out++ = number.digits[0];
     if (number.count > 1) {
         *out++ = DecimalSeparator;
@@ -126,8 +123,7 @@ char* WriteExponentForm(char* out, const Decimal& number)
     return std::to_chars(out, out + 3, std::abs(number.exponent)).ptr;
 }
 
-AnsiString RoundedText(double value)
-{
+AnsiString RoundedText(double value) {
     Decimal number = RoundToFifteenDigits(std::fabs(value));
     // At most "-0." and 3 zeros before the 15 digits, or "-d." and 14 digits before "E-324".
     char text[24];
@@ -140,16 +136,14 @@ AnsiString RoundedText(double value)
 }
 
 // The whole numbers of an export run, without the rounding to 15 digits: the same text as the general path.
-AnsiString WholeNumberText(double value)
-{
+AnsiString WholeNumberText(double value) {
     char text[20];
     return AnsiString(text, std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr);
 }
 
-} // namespace
+}  // namespace
 
-AnsiString FloatToStr(double value)
-{
+AnsiString FloatToStr(double value) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))

@@ -29,16 +29,14 @@ struct OpenFile {
     bool writeFailed = false;
 };
 
-unsigned PendingWrites(const OpenFile& file)
-{
+unsigned PendingWrites(const OpenFile& file) {
     return file.room->next == nullptr ? 0 : static_cast<unsigned>(file.room->next - file.writeBuffer.get());
 }
 
 // Indexed by the system's descriptor, which is also the descriptor the layer hands out.
 std::vector<std::unique_ptr<OpenFile>> openFiles;
 
-OpenFile* Find(int file)
-{
+OpenFile* Find(int file) {
     if (file < 0 || static_cast<std::size_t>(file) >= openFiles.size() || !openFiles[file]) {
         errno = EBADF;
         return nullptr;
@@ -46,8 +44,7 @@ OpenFile* Find(int file)
     return openFiles[file].get();
 }
 
-bool WriteAll(int handle, const char* data, std::size_t count)
-{
+bool WriteAll(int handle, const char* data, std::size_t count) {
     while (count > 0) {
         ssize_t written = ::write(handle, data, count);
         if (written < 0 && errno == EINTR)
@@ -60,8 +57,7 @@ bool WriteAll(int handle, const char* data, std::size_t count)
     return true;
 }
 
-ssize_t ReadSome(int handle, char* data, std::size_t count)
-{
+ssize_t ReadSome(int handle, char* data, std::size_t count) {
     ssize_t got;
     do
         got = ::read(handle, data, count);
@@ -70,8 +66,7 @@ ssize_t ReadSome(int handle, char* data, std::size_t count)
 }
 
 // Bytes that could not be written are dropped; the failure stays with the file until it is closed.
-bool Flush(OpenFile& file)
-{
+bool Flush(OpenFile& file) {
     unsigned pending = PendingWrites(file);
     *file.room = {};
     if (pending > 0 && !WriteAll(file.handle, file.writeBuffer.get(), pending))
@@ -80,16 +75,14 @@ bool Flush(OpenFile& file)
 }
 
 // Moves the system's position back to the first byte the caller has not read yet.
-bool DropReadAhead(OpenFile& file)
-{
+bool DropReadAhead(OpenFile& file) {
     off_t unread = file.ahead->end - file.ahead->next;
     *file.ahead = {};
     return unread == 0 || ::lseek(file.handle, -unread, SEEK_CUR) >= 0;
 }
 
 // Serves a read from the read-ahead, filling it from the file as often as needed.
-int ReadBuffered(OpenFile& file, char* out, unsigned count)
-{
+int ReadBuffered(OpenFile& file, char* out, unsigned count) {
     if (!Flush(file))
         return -1;
     if (count > INT_MAX)
@@ -115,8 +108,7 @@ int ReadBuffered(OpenFile& file, char* out, unsigned count)
     return static_cast<int>(done);
 }
 
-int Refuse(int handle, int error)
-{
+int Refuse(int handle, int error) {
     ::close(handle);
     errno = error;
     return -1;
@@ -125,8 +117,7 @@ int Refuse(int handle, int error)
 // The system lets root write anything and open a directory for reading; Windows does neither. What is
 // read must be a file with an end: a FIFO or a device may never give one. What is written may also be a
 // device such as /dev/null, but no FIFO, which would stop the writer once its pipe is full.
-int CheckOpened(int handle, bool writable)
-{
+int CheckOpened(int handle, bool writable) {
     struct stat status;
     if (::fstat(handle, &status) != 0)
         return Refuse(handle, errno);
@@ -140,8 +131,7 @@ int CheckOpened(int handle, bool writable)
     return handle;
 }
 
-int OpenExisting(const char* fileName, bool writable, bool truncate, bool noFollow)
-{
+int OpenExisting(const char* fileName, bool writable, bool truncate, bool noFollow) {
     int flags = (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0);
     int handle = ::open(fileName, flags);
     if (handle < 0) {
@@ -157,8 +147,7 @@ int OpenExisting(const char* fileName, bool writable, bool truncate, bool noFoll
 
 // Whatever the umask says, the user who created the file may read and write it. O_EXCL creates no file
 // through a link: a name that is one fails with EEXIST like an existing file.
-int OpenCreated(const char* fileName, bool writable)
-{
+int OpenCreated(const char* fileName, bool writable) {
     int handle = ::open(fileName, (writable ? O_RDWR : O_RDONLY) | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (handle < 0)
         return -1;
@@ -171,8 +160,7 @@ int OpenCreated(const char* fileName, bool writable)
     return handle;
 }
 
-int Register(int handle, bool writable)
-{
+int Register(int handle, bool writable) {
     if (handle < 0)
         return -1;
     if (static_cast<std::size_t>(handle) >= openFiles.size())
@@ -190,8 +178,7 @@ int Register(int handle, bool writable)
 
 }  // namespace
 
-int open(const char* fileName, int flags)
-{
+int open(const char* fileName, int flags) {
     if (fileName == nullptr) {
         errno = EINVAL;
         return -1;
@@ -206,16 +193,14 @@ int open(const char* fileName, int flags)
     return Register(OpenExisting(fileName, writable, truncate, (flags & OpenNoFollow) != 0), writable);
 }
 
-int detail::ReadFile(int file, void* buffer, unsigned count)
-{
+int detail::ReadFile(int file, void* buffer, unsigned count) {
     OpenFile* entry = Find(file);
     if (entry == nullptr)
         return -1;
     return ReadBuffered(*entry, static_cast<char*>(buffer), count);
 }
 
-int detail::WriteFile(int file, const void* buffer, unsigned count)
-{
+int detail::WriteFile(int file, const void* buffer, unsigned count) {
     OpenFile* entry = Find(file);
     if (entry == nullptr)
         return -1;
@@ -246,8 +231,7 @@ int detail::WriteFile(int file, const void* buffer, unsigned count)
     return static_cast<int>(count);
 }
 
-int close(int file)
-{
+int close(int file) {
     OpenFile* entry = Find(file);
     if (entry == nullptr)
         return -1;

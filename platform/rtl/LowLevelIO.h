@@ -55,8 +55,7 @@ int WriteFile(int file, const void* buffer, unsigned count);
 
 // Reads up to count bytes: returns how many (fewer only at the end of the file), 0 at the end of the
 // file, or -1 when the read fails before any byte was read.
-inline int read(int file, void* buffer, unsigned count)
-{
+inline int read(int file, void* buffer, unsigned count) {
     if (count == 1 && static_cast<unsigned>(file) < static_cast<unsigned>(detail::FastDescriptors)) {
         detail::ReadAhead& ahead = detail::readAhead[file];
         if (ahead.next != ahead.end) {
@@ -68,8 +67,7 @@ inline int read(int file, void* buffer, unsigned count)
 }
 
 // Returns count, or -1 when this write or an earlier buffered one could not reach the file.
-inline int write(int file, const void* buffer, unsigned count)
-{
+inline int write(int file, const void* buffer, unsigned count) {
     if (static_cast<unsigned>(file) < static_cast<unsigned>(detail::FastDescriptors)) {
         detail::WriteRoom& room = detail::writeRoom[file];
         // Strictly below, so that an empty room never takes a write.

@@ -12,11 +12,11 @@ constexpr int FirstExponentForm = 40;
 constexpr std::size_t ExponentFormMantissaDigits = 39;
 
 // From 10^19 on: the first 19 digits correctly rounded (a tie to even), the other places "0".
-AnsiString NineteenDigitsForm(double magnitude)
-{
+AnsiString NineteenDigitsForm(double magnitude) {
     // "d.dddddddddddddddddde+dd"
     char text[32];
-    char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, SignificantDigits - 1).ptr;
+    char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, SignificantDigits - 1).ptr;
     std::string_view first(text, 1);
     std::string_view others(text + 2, SignificantDigits - 1);
     std::string_view exponentDigits(text + SignificantDigits + 3, end);  // at least two, past "e+"
@@ -36,8 +36,7 @@ AnsiString NineteenDigitsForm(double magnitude)
     return form;
 }
 
-AnsiString FormatMagnitude(double magnitude)
-{
+AnsiString FormatMagnitude(double magnitude) {
     if (magnitude >= TenToThe19)
         return NineteenDigitsForm(magnitude);
     // Every digit exact, a tie to even.
@@ -45,10 +44,9 @@ AnsiString FormatMagnitude(double magnitude)
     return AnsiString(text, std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 0).ptr);
 }
 
-} // namespace
+}  // namespace
 
-AnsiString RuntimeFormatFixed0(double value)
-{
+AnsiString RuntimeFormatFixed0(double value) {
     AnsiString sign = std::signbit(value) ? "-" : "";
     if (std::isnan(value))
         return (sign.empty() ? "+" : sign) + "NAN";

@@ -30,19 +30,12 @@ struct Mantissa {
     std::string_view Digits() const { return {digits, count}; }
 };
 
-bool IsWhiteSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the mantissa; false when it holds no digit.
-bool ReadMantissa(const char*& p, Mantissa& number)
-{
+bool ReadMantissa(const char*& p, Mantissa& number) {
     bool anyDigit = false;
     bool afterPoint = false;
     std::int64_t significantBeforePoint = 0;
@@ -70,8 +63,7 @@ bool ReadMantissa(const char*& p, Mantissa& number)
     return anyDigit;
 }
 
-void ReadExponent(const char*& p, Mantissa& number)
-{
+void ReadExponent(const char*& p, Mantissa& number) {
     if (*p != 'e' && *p != 'E')
         return;
     ++p;
@@ -87,8 +79,7 @@ void ReadExponent(const char*& p, Mantissa& number)
 
 // From 2^1024 on infinity, below 2^-1074 zero; in between the nearest double, but never past
 // the largest one, where rounding to nearest would give infinity.
-double Magnitude(const Mantissa& number)
-{
+double Magnitude(const Mantissa& number) {
     if (number.count == 0)
         return 0.0;
     std::string_view digits = number.Digits();
@@ -109,10 +100,9 @@ double Magnitude(const Mantissa& number)
     return magnitude;
 }
 
-} // namespace
+}  // namespace
 
-double RuntimeStrToDouble(const char* text)
-{
+double RuntimeStrToDouble(const char* text) {
     if (text == nullptr)
         return 0.0;
     const char* p = text;

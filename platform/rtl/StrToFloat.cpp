@@ -11,10 +11,7 @@ namespace {
 
 constexpr int ExponentLimit = 500;
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The number as the digits of an integer times a power of ten: "12.5E3" is {"125", 2}.
 struct DecimalNumber {
@@ -27,8 +24,7 @@ public:
     explicit NumberReader(const AnsiString& text) : text_(text) {}
 
     // The whole text as a number, or false when the rule refuses it.
-    bool Read(bool& negative, DecimalNumber& number)
-    {
+    bool Read(bool& negative, DecimalNumber& number) {
         SkipSpaces();
         negative = Peek() == '-';
         if (Peek() == '-' || Peek() == '+')
@@ -45,14 +41,12 @@ private:
     char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
     bool AtEnd() const { return pos_ == text_.size(); }
 
-    void SkipSpaces()
-    {
+    void SkipSpaces() {
         while (!AtEnd() && Peek() == ' ')
             ++pos_;
     }
 
-    std::size_t ReadDigitsInto(std::string& digits)
-    {
+    std::size_t ReadDigitsInto(std::string& digits) {
         std::size_t start = pos_;
         while (!AtEnd() && IsDigit(Peek()))
             digits.push_back(text_[pos_++]);
@@ -60,8 +54,7 @@ private:
     }
 
     // The digits go into number as they stand, leading zeros included.
-    bool ReadMantissa(DecimalNumber& number)
-    {
+    bool ReadMantissa(DecimalNumber& number) {
         std::size_t integerDigits = ReadDigitsInto(number.digits);
         bool separator = !AtEnd() && Peek() == DecimalSeparator;
         if (separator) {
@@ -71,8 +64,7 @@ private:
         return integerDigits > 0 || separator;
     }
 
-    bool ReadExponent(DecimalNumber& number)
-    {
+    bool ReadExponent(DecimalNumber& number) {
         if (AtEnd() || (Peek() != 'E' && Peek() != 'e'))
             return true;
         ++pos_;
@@ -94,8 +86,7 @@ private:
 };
 
 // The nearest double; false when that is past the largest double.
-bool NearestDouble(DecimalNumber& number, double& magnitude)
-{
+bool NearestDouble(DecimalNumber& number, double& magnitude) {
     magnitude = 0.0;
     std::size_t first = number.digits.find_first_not_of('0');
     if (first == std::string::npos)
@@ -105,17 +96,17 @@ bool NearestDouble(DecimalNumber& number, double& magnitude)
     number.digits += 'e';
     number.digits += std::to_string(number.power);
     const char* begin = number.digits.data() + first;
-    if (std::from_chars(begin, begin + (number.digits.size() - first), magnitude).ec == std::errc::result_out_of_range) {
+    if (std::from_chars(begin, begin + (number.digits.size() - first), magnitude).ec ==
+        std::errc::result_out_of_range) {
         magnitude = 0.0;
         return belowOne;
     }
     return true;
 }
 
-} // namespace
+}  // namespace
 
-double StrToFloat(const AnsiString& text)
-{
+double StrToFloat(const AnsiString& text) {
     bool negative = false;
     DecimalNumber number;
     if (!NumberReader(text).Read(negative, number))

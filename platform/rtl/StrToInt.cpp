@@ -7,8 +7,7 @@
 
 namespace {
 
-int HexDigitValue(char c)
-{
+int HexDigitValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -20,8 +19,7 @@ int HexDigitValue(char c)
 
 // Reads digits of `base` up to the end of the text; nothing when there are none, a digit
 // of another kind follows, or the value passes `limit`.
-std::optional<std::uint64_t> ReadDigits(const AnsiString& text, std::size_t pos, int base, std::uint64_t limit)
-{
+std::optional<std::uint64_t> ReadDigits(const AnsiString& text, std::size_t pos, int base, std::uint64_t limit) {
     if (pos == text.size())
         return std::nullopt;
     std::uint64_t value = 0;
@@ -37,8 +35,7 @@ std::optional<std::uint64_t> ReadDigits(const AnsiString& text, std::size_t pos,
 }
 
 // The length of a hexadecimal prefix at pos, or 0.
-std::size_t HexPrefixLength(const AnsiString& text, std::size_t pos)
-{
+std::size_t HexPrefixLength(const AnsiString& text, std::size_t pos) {
     if (text.compare(pos, 2, "0x") == 0 || text.compare(pos, 2, "0X") == 0)
         return 2;
     if (pos < text.size() && (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X'))
@@ -46,8 +43,7 @@ std::size_t HexPrefixLength(const AnsiString& text, std::size_t pos)
     return 0;
 }
 
-std::optional<int> ReadInteger(const AnsiString& text)
-{
+std::optional<int> ReadInteger(const AnsiString& text) {
     std::size_t pos = text.find_first_not_of(' ');
     if (pos == AnsiString::npos)
         return std::nullopt;
@@ -67,10 +63,9 @@ std::optional<int> ReadInteger(const AnsiString& text)
     return static_cast<int>(negative ? -value : value);
 }
 
-} // namespace
+}  // namespace
 
-int StrToInt(const AnsiString& text)
-{
+int StrToInt(const AnsiString& text) {
     if (auto value = ReadInteger(text))
         return *value;
     throw EConvertError("'" + text + "' is not a valid integer value");

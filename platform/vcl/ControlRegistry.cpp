@@ -24,14 +24,10 @@ TControl* Make(TComponent* owner) {
 
 // Every class that a form resource may name.
 const std::pair<const char*, Factory> ControlClasses[] = {
-    {"TBevel", &Make<TBevel>},
-    {"TButton", &Make<TButton>},
-    {"TEdit", &Make<TEdit>},
-    {"TGroupBox", &Make<TGroupBox>},
-    {"TImage", &Make<TImage>},
-    {"TLabel", &Make<TLabel>},
-    {"TMemo", &Make<TMemo>},
-    {"TRadioButton", &Make<TRadioButton>},
+    {"TBevel", &Make<TBevel>},   {"TButton", &Make<TButton>},
+    {"TEdit", &Make<TEdit>},     {"TGroupBox", &Make<TGroupBox>},
+    {"TImage", &Make<TImage>},   {"TLabel", &Make<TLabel>},
+    {"TMemo", &Make<TMemo>},     {"TRadioButton", &Make<TRadioButton>},
     {"TUpDown", &Make<TUpDown>},
 };
 

@@ -10,10 +10,14 @@ QColor ToQColor(TColor color) {
     if ((color & 0xFF000000u) == 0x80000000u) {
         const QPalette palette = QApplication::palette();
         switch (color & 0xFF) {
-            case 5: return palette.color(QPalette::Base);
-            case 8: return palette.color(QPalette::Text);
-            case 15: return palette.color(QPalette::Button);
-            default: return palette.color(QPalette::Window);
+            case 5:
+                return palette.color(QPalette::Base);
+            case 8:
+                return palette.color(QPalette::Text);
+            case 15:
+                return palette.color(QPalette::Button);
+            default:
+                return palette.color(QPalette::Window);
         }
     }
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
@@ -22,9 +26,14 @@ QColor ToQColor(TColor color) {
 
 bool ColorFromName(const AnsiString& name, TColor& color) {
     static const std::pair<const char*, TColor> names[] = {
-        {"clBlack", clBlack},   {"clWhite", clWhite},           {"clRed", clRed},
-        {"clBlue", clBlue},     {"clYellow", clYellow},         {"clWindow", clWindow},
-        {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace},
+        {"clBlack", clBlack},
+        {"clWhite", clWhite},
+        {"clRed", clRed},
+        {"clBlue", clBlue},
+        {"clYellow", clYellow},
+        {"clWindow", clWindow},
+        {"clWindowText", clWindowText},
+        {"clBtnFace", clBtnFace},
     };
     for (const auto& [known, value] : names) {
         if (name == known) {

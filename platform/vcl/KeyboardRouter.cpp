@@ -121,32 +121,32 @@ bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const Route route = RouteOf(*key);
     switch (route) {
-    case Route::None:
-        return false;
-    case Route::Tab:
-    case Route::Backtab:
-        MoveFocus(*form, route == Route::Tab);
-        return true;
-    case Route::Enter:
-        Accelerate(FocusedControl());
-        return true;
-    case Route::CloseForm:
-        form->Close();
-        return true;
-    case Route::Accelerator: {
-        // The focused control has its key-down first, as with the class library's own messages, but
-        // without the character: an accelerator is never typed.
-        QKeyEvent keyDown(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
-                          key->nativeVirtualKey(), key->nativeModifiers(), QString(), key->isAutoRepeat(),
-                          static_cast<quint16>(key->count()));
-        delivering_ = true;
-        QApplication::sendEvent(receiver, &keyDown);
-        delivering_ = false;
-        if (TWinControl* target = FindAccelerator(*form, KeyCharacter(*key))) {
-            Accelerate(target);
+        case Route::None:
+            return false;
+        case Route::Tab:
+        case Route::Backtab:
+            MoveFocus(*form, route == Route::Tab);
+            return true;
+        case Route::Enter:
+            Accelerate(FocusedControl());
+            return true;
+        case Route::CloseForm:
+            form->Close();
+            return true;
+        case Route::Accelerator: {
+            // The focused control has its key-down first, as with the class library's own messages, but
+            // without the character: an accelerator is never typed.
+            QKeyEvent keyDown(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),
+                              key->nativeVirtualKey(), key->nativeModifiers(), QString(), key->isAutoRepeat(),
+                              static_cast<quint16>(key->count()));
+            delivering_ = true;
+            QApplication::sendEvent(receiver, &keyDown);
+            delivering_ = false;
+            if (TWinControl* target = FindAccelerator(*form, KeyCharacter(*key))) {
+                Accelerate(target);
+            }
+            return true;
         }
-        return true;
-    }
     }
     return false;
 }

@@ -5,10 +5,16 @@
 
 #include <QPushButton>
 
-TButton::TButton(TComponent* owner) : TWinControl(owner, new QPushButton), button_(static_cast<QPushButton*>(Widget())) {
+TButton::TButton(TComponent* owner)
+    : TWinControl(owner, new QPushButton), button_(static_cast<QPushButton*>(Widget())) {
     SetTabStop(true);
     button_->setAutoDefault(false);
-    QObject::connect(button_, &QPushButton::clicked, [this] { CallGuarded([this] { if (OnClick) OnClick(this); }); });
+    QObject::connect(button_, &QPushButton::clicked, [this] {
+        CallGuarded([this] {
+            if (OnClick)
+                OnClick(this);
+        });
+    });
 }
 
 void TButton::Click() {
@@ -22,4 +28,3 @@ void TButton::CaptionChanged() {
     // The layer routes accelerators itself; Qt's own mnemonic would compete with it.
     button_->setShortcut(QKeySequence());
 }
-

@@ -175,11 +175,16 @@ void TControl::SetFontProperty(const DfmProperty& property) {
         }
         font.Style = 0;
         for (const AnsiString& member : std::get<DfmSet>(property.value).members) {
-            if (member == "fsBold") font.Style |= fsBold;
-            else if (member == "fsItalic") font.Style |= fsItalic;
-            else if (member == "fsUnderline") font.Style |= fsUnderline;
-            else if (member == "fsStrikeOut") font.Style |= fsStrikeOut;
-            else UnknownProperty(property);
+            if (member == "fsBold")
+                font.Style |= fsBold;
+            else if (member == "fsItalic")
+                font.Style |= fsItalic;
+            else if (member == "fsUnderline")
+                font.Style |= fsUnderline;
+            else if (member == "fsStrikeOut")
+                font.Style |= fsStrikeOut;
+            else
+                UnknownProperty(property);
         }
     } else {
         UnknownProperty(property);
@@ -263,27 +268,33 @@ long long TControl::IntValue(const DfmProperty& property) {
     if (const auto* value = std::get_if<long long>(&property.value)) {
         return *value;
     }
-    throw Exception("Error reading " + property.name + ": a number was expected (line " + std::to_string(property.line) + ")");
+    throw Exception("Error reading " + property.name + ": a number was expected (line " +
+                    std::to_string(property.line) + ")");
 }
 
 bool TControl::BoolValue(const DfmProperty& property) {
     if (const auto* value = std::get_if<DfmIdentifier>(&property.value)) {
-        if (value->name == "True") return true;
-        if (value->name == "False") return false;
+        if (value->name == "True")
+            return true;
+        if (value->name == "False")
+            return false;
     }
-    throw Exception("Error reading " + property.name + ": True or False was expected (line " + std::to_string(property.line) + ")");
+    throw Exception("Error reading " + property.name + ": True or False was expected (line " +
+                    std::to_string(property.line) + ")");
 }
 
 const AnsiString& TControl::StringValue(const DfmProperty& property) {
     if (const auto* value = std::get_if<AnsiString>(&property.value)) {
         return *value;
     }
-    throw Exception("Error reading " + property.name + ": a string was expected (line " + std::to_string(property.line) + ")");
+    throw Exception("Error reading " + property.name + ": a string was expected (line " +
+                    std::to_string(property.line) + ")");
 }
 
 const AnsiString& TControl::IdentValue(const DfmProperty& property) {
     if (const auto* value = std::get_if<DfmIdentifier>(&property.value)) {
         return value->name;
     }
-    throw Exception("Error reading " + property.name + ": a name was expected (line " + std::to_string(property.line) + ")");
+    throw Exception("Error reading " + property.name + ": a name was expected (line " + std::to_string(property.line) +
+                    ")");
 }

@@ -192,10 +192,14 @@ void TForm::SetProperty(const DfmProperty& property) {
         }
         Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
         for (const AnsiString& icon : set->members) {
-            if (icon == "biSystemMenu") flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            else if (icon == "biMinimize") flags |= Qt::WindowMinimizeButtonHint;
-            else if (icon == "biMaximize") flags |= Qt::WindowMaximizeButtonHint;
-            else UnknownProperty(property);
+            if (icon == "biSystemMenu")
+                flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            else if (icon == "biMinimize")
+                flags |= Qt::WindowMinimizeButtonHint;
+            else if (icon == "biMaximize")
+                flags |= Qt::WindowMaximizeButtonHint;
+            else
+                UnknownProperty(property);
         }
         Widget()->setWindowFlags(flags);
     } else if (name == "Position") {

@@ -26,25 +26,33 @@ namespace {
 
 TMouseButton MouseButtonOf(Qt::MouseButton button) {
     switch (button) {
-    case Qt::RightButton: return mbRight;
-    case Qt::MiddleButton: return mbMiddle;
-    default: return mbLeft;
+        case Qt::RightButton:
+            return mbRight;
+        case Qt::MiddleButton:
+            return mbMiddle;
+        default:
+            return mbLeft;
     }
 }
 
 TShiftState ShiftOf(const QMouseEvent& event, bool doubleClick) {
     TShiftState shift = ShiftStateOf(event.modifiers());
     const Qt::MouseButtons buttons = event.buttons();
-    if (buttons.testFlag(Qt::LeftButton)) shift << TShiftFlag::ssLeft;
-    if (buttons.testFlag(Qt::RightButton)) shift << TShiftFlag::ssRight;
-    if (buttons.testFlag(Qt::MiddleButton)) shift << TShiftFlag::ssMiddle;
-    if (doubleClick) shift << TShiftFlag::ssDouble;
+    if (buttons.testFlag(Qt::LeftButton))
+        shift << TShiftFlag::ssLeft;
+    if (buttons.testFlag(Qt::RightButton))
+        shift << TShiftFlag::ssRight;
+    if (buttons.testFlag(Qt::MiddleButton))
+        shift << TShiftFlag::ssMiddle;
+    if (doubleClick)
+        shift << TShiftFlag::ssDouble;
     return shift;
 }
 
 }  // namespace
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, new LabelWidget(this)), label_(static_cast<LabelWidget*>(Widget())) {
+TLabel::TLabel(TComponent* owner)
+    : TControl(owner, new LabelWidget(this)), label_(static_cast<LabelWidget*>(Widget())) {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setTextFormat(Qt::PlainText);
 }
@@ -57,12 +65,14 @@ void TLabel::MousePressed(const QMouseEvent& event, bool doubleClick) {
     const TMouseButton button = MouseButtonOf(event.button());
     const TShiftState shift = ShiftOf(event, doubleClick);
     CallGuarded([&] {
-        if (OnMouseDown) OnMouseDown(this, button, shift, at.x(), at.y());
+        if (OnMouseDown)
+            OnMouseDown(this, button, shift, at.x(), at.y());
     });
 }
 
 void TLabel::MouseReleased(const QMouseEvent& event) {
-    const bool click = clickPending_ && event.button() == Qt::LeftButton && label_->rect().contains(event.position().toPoint());
+    const bool click =
+        clickPending_ && event.button() == Qt::LeftButton && label_->rect().contains(event.position().toPoint());
     if (event.button() == Qt::LeftButton) {
         clickPending_ = false;
     }
@@ -70,10 +80,12 @@ void TLabel::MouseReleased(const QMouseEvent& event) {
     const TMouseButton button = MouseButtonOf(event.button());
     const TShiftState shift = ShiftOf(event, false);
     CallGuarded([&] {
-        if (click && OnClick) OnClick(this);
+        if (click && OnClick)
+            OnClick(this);
     });
     CallGuarded([&] {
-        if (OnMouseUp) OnMouseUp(this, button, shift, at.x(), at.y());
+        if (OnMouseUp)
+            OnMouseUp(this, button, shift, at.x(), at.y());
     });
 }
 

@@ -57,7 +57,9 @@ public:
     }
 
 protected:
-    bool event(QEvent* event) override { return Handle([&] { return QPlainTextEdit::event(event); }); }
+    bool event(QEvent* event) override {
+        return Handle([&] { return QPlainTextEdit::event(event); });
+    }
     bool viewportEvent(QEvent* event) override {
         return Handle([&] { return QPlainTextEdit::viewportEvent(event); });
     }

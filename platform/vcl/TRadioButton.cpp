@@ -29,16 +29,16 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Left:
-            control_->MoveFocusByArrow(false);
-            return;
-        case Qt::Key_Down:
-        case Qt::Key_Right:
-            control_->MoveFocusByArrow(true);
-            return;
-        default:
-            QRadioButton::keyPressEvent(event);
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                control_->MoveFocusByArrow(false);
+                return;
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                control_->MoveFocusByArrow(true);
+                return;
+            default:
+                QRadioButton::keyPressEvent(event);
         }
     }
 

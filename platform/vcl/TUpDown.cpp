@@ -45,7 +45,8 @@ protected:
 
     void mouseMoveEvent(QMouseEvent* event) override {
         if (held_) {
-            const bool over = ArrowAt(event->position().toPoint()) == held_ && rect().contains(event->position().toPoint());
+            const bool over =
+                ArrowAt(event->position().toPoint()) == held_ && rect().contains(event->position().toPoint());
             if (over != over_) {
                 over_ = over;
                 update();
@@ -109,7 +110,9 @@ private:
 
 TUpDown::TUpDown(TComponent* owner) : TWinControl(owner, new UpDownWidget(this)) {}
 
-void TUpDown::SetPosition(int position) { position_ = std::clamp(position, std::min(min_, max_), std::max(min_, max_)); }
+void TUpDown::SetPosition(int position) {
+    position_ = std::clamp(position, std::min(min_, max_), std::max(min_, max_));
+}
 
 void TUpDown::Click(TUDBtnType arrow) {
     const int old = position_;

@@ -18,7 +18,8 @@ void TextLines::SetText(AnsiString text) {
 }
 
 void TextLines::IndexFrom(std::size_t position) const {
-    for (std::size_t found = text_.find(CrLf, position); found != AnsiString::npos; found = text_.find(CrLf, found + 2)) {
+    for (std::size_t found = text_.find(CrLf, position); found != AnsiString::npos;
+         found = text_.find(CrLf, found + 2)) {
         starts_.push_back(found + 2);
     }
 }

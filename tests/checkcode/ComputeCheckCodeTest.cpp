@@ -14,15 +14,11 @@ struct CheckCase {
     std::string Expected;
 };
 
-void PrintTo(const CheckCase& row, std::ostream* os)
-{
-    *os << '"' << row.Text << "\" as symbology " << row.Symbology;
-}
+void PrintTo(const CheckCase& row, std::ostream* os) { *os << '"' << row.Text << "\" as symbology " << row.Symbology; }
 
 class Computes : public testing::TestWithParam<CheckCase> {};
 
-TEST_P(Computes, GivesTheResult)
-{
+TEST_P(Computes, GivesTheResult) {
     const CheckCase& row = GetParam();
     EXPECT_EQ(ComputeCheckCode(row.Text, row.Symbology), row.Expected);
 }
@@ -36,11 +32,15 @@ const CheckCase CommonCases[] = {
     {"Zero_EAN13", "0", syEAN13, "0000000000000"},
     {"Zero_EAN8", "0", syEAN8, "00000000"},
     {"Zero_Code39", "0", syCode39, "00"},
-    {"CzechLetter_EAN13", "\x9E", syEAN13, "?"}, // ž
+    {"CzechLetter_EAN13", "\x9E", syEAN13, "?"},  // ž
     {"CzechLetter_EAN8", "\x9E", syEAN8, "?"},
     {"CzechLetter_Code39", "\x9E", syCode39, "?"},
-    {"CzechLetterAfterDigits_Code39", "AB\x8E", syCode39, "?"}, // ABŽ
-    {"EmbeddedNul_EAN13", std::string("12\0" "3", 4), syEAN13, "?"},
+    {"CzechLetterAfterDigits_Code39", "AB\x8E", syCode39, "?"},  // ABŽ
+    {"EmbeddedNul_EAN13",
+     std::string("12\0"
+                 "3",
+                 4),
+     syEAN13, "?"},
     {"EmbeddedNul_Code39", std::string("A\0B", 3), syCode39, "?"},
     {"LeadingNul_Code39", std::string("\0A", 2), syCode39, "?"},
     {"TrailingNul_Code39", std::string("AB\0", 3), syCode39, "?"},
@@ -94,8 +94,7 @@ const CheckCase Code39Cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Code39, Computes, testing::ValuesIn(Code39Cases), RowName);
 
-TEST(CheckCodeLength, EachSymbologyHasItsMaximum)
-{
+TEST(CheckCodeLength, EachSymbologyHasItsMaximum) {
     EXPECT_EQ(MaxCodeLength(syEAN13), CodeLengthEAN13);
     EXPECT_EQ(MaxCodeLength(syEAN8), CodeLengthEAN8);
     EXPECT_EQ(MaxCodeLength(syCode39), CodeLengthCode39);
@@ -104,8 +103,7 @@ TEST(CheckCodeLength, EachSymbologyHasItsMaximum)
     EXPECT_EQ(CodeLengthCode39, 15);
 }
 
-TEST(CheckCodeLength, TextsOverTheMaximumGiveTheMark)
-{
+TEST(CheckCodeLength, TextsOverTheMaximumGiveTheMark) {
     const TSymbology symbologies[] = {syEAN13, syEAN8, syCode39};
     for (TSymbology symbology : symbologies) {
         const std::string fits(MaxCodeLength(symbology), '1');
@@ -116,16 +114,14 @@ TEST(CheckCodeLength, TextsOverTheMaximumGiveTheMark)
     }
 }
 
-TEST(CheckCodeLength, MegabyteOfDigitsGivesTheMark)
-{
+TEST(CheckCodeLength, MegabyteOfDigitsGivesTheMark) {
     const std::string megabyte(1 << 20, '7');
     EXPECT_EQ(ComputeCheckCode(megabyte, syEAN13), "?");
     EXPECT_EQ(ComputeCheckCode(megabyte, syEAN8), "?");
     EXPECT_EQ(ComputeCheckCode(megabyte, syCode39), "?");
 }
 
-TEST(CheckCodeLength, HighBytesGiveTheMark)
-{
+TEST(CheckCodeLength, HighBytesGiveTheMark) {
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
         const std::string text = std::string("12") + static_cast<char>(byte);
         EXPECT_EQ(ComputeCheckCode(text, syEAN13), "?") << byte;
@@ -134,8 +130,7 @@ TEST(CheckCodeLength, HighBytesGiveTheMark)
     }
 }
 
-TEST(CheckCodeSymbology, ValueOutsideTheEnumerationGivesTheMark)
-{
+TEST(CheckCodeSymbology, ValueOutsideTheEnumerationGivesTheMark) {
     const auto unknown = static_cast<TSymbology>(3);
     EXPECT_EQ(MaxCodeLength(unknown), 0);
     EXPECT_EQ(ComputeCheckCode("123", unknown), "?");
@@ -144,8 +139,7 @@ TEST(CheckCodeSymbology, ValueOutsideTheEnumerationGivesTheMark)
 
 // The GS1 digit computed another way: weights by position from the left, as the standard's table gives
 // them for GTIN-13 (3 on even positions) and GTIN-8 (3 on odd positions).
-char ReferenceGs1Digit(const std::string& data)
-{
+char ReferenceGs1Digit(const std::string& data) {
     int odd = 0;
     int even = 0;
     for (size_t i = 0; i < data.size(); ++i)
@@ -156,26 +150,32 @@ char ReferenceGs1Digit(const std::string& data)
 }
 
 // Code 39 values as the standard lists them; -1 for a character without one.
-int ReferenceCode39Value(char c)
-{
+int ReferenceCode39Value(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'Z')
         return 10 + (c - 'A');
     switch (c) {
-    case '-': return 36;
-    case '.': return 37;
-    case ' ': return 38;
-    case '$': return 39;
-    case '/': return 40;
-    case '+': return 41;
-    case '%': return 42;
-    default: return -1;
+        case '-':
+            return 36;
+        case '.':
+            return 37;
+        case ' ':
+            return 38;
+        case '$':
+            return 39;
+        case '/':
+            return 40;
+        case '+':
+            return 41;
+        case '%':
+            return 42;
+        default:
+            return -1;
     }
 }
 
-std::string ReferenceCode39(const std::string& text)
-{
+std::string ReferenceCode39(const std::string& text) {
     int sum = 0;
     for (char c : text) {
         const int value = ReferenceCode39Value(c);
@@ -190,8 +190,7 @@ std::string ReferenceCode39(const std::string& text)
     return "no character has value " + std::to_string(check);
 }
 
-std::string RandomText(std::mt19937& random, const std::string& alphabet, int maxLength)
-{
+std::string RandomText(std::mt19937& random, const std::string& alphabet, int maxLength) {
     std::uniform_int_distribution<int> length(1, maxLength);
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
     std::string text(length(random), ' ');
@@ -200,8 +199,7 @@ std::string RandomText(std::mt19937& random, const std::string& alphabet, int ma
     return text;
 }
 
-TEST(CheckCodeReference, Gs1DigitAgreesOnRandomCodes)
-{
+TEST(CheckCodeReference, Gs1DigitAgreesOnRandomCodes) {
     std::mt19937 random(20240501);
     for (int i = 0; i < 2000; ++i) {
         const std::string text13 = RandomText(random, "0123456789", 12);
@@ -214,8 +212,7 @@ TEST(CheckCodeReference, Gs1DigitAgreesOnRandomCodes)
     }
 }
 
-TEST(CheckCodeReference, Mod43CharacterAgreesOnRandomCodes)
-{
+TEST(CheckCodeReference, Mod43CharacterAgreesOnRandomCodes) {
     std::mt19937 random(43);
     const std::string alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%abcz";
     int withSmallLetter = 0;
@@ -228,4 +225,4 @@ TEST(CheckCodeReference, Mod43CharacterAgreesOnRandomCodes)
     EXPECT_GT(withSmallLetter, 100) << "the sample should hold texts with small letters";
 }
 
-} // namespace
+}  // namespace

@@ -18,26 +18,23 @@ namespace {
 constexpr double WorkBudget = 1e8;
 
 // An exactly sized heap copy, so that reading past the NUL is an overread AddressSanitizer sees.
-std::unique_ptr<char[]> Copy(const uint8_t* data, size_t size)
-{
+std::unique_ptr<char[]> Copy(const uint8_t* data, size_t size) {
     std::unique_ptr<char[]> text(new char[size + 1]);
     std::memcpy(text.get(), data, size);
     text[size] = '\0';
     return text;
 }
 
-void Require(bool condition)
-{
+void Require(bool condition) {
     if (!condition)
         std::abort();
 }
 
 // Deepest group nesting, counting "(" and ")" outside literals and sets as the matcher reads them.
-int GroupNesting(const uint8_t* pattern, size_t size)
-{
+int GroupNesting(const uint8_t* pattern, size_t size) {
     int depth = 0;
     int deepest = 0;
-    uint8_t textEnd = 0; // the byte that closes the literal or set being read
+    uint8_t textEnd = 0;  // the byte that closes the literal or set being read
     for (size_t i = 0; i < size; ++i) {
         const uint8_t byte = pattern[i];
         if (textEnd != 0) {
@@ -57,10 +54,9 @@ int GroupNesting(const uint8_t* pattern, size_t size)
 }
 
 // The longest subject n, up to limit, for which P * C(n+d+1, d+1) stays within WorkBudget.
-size_t AffordableSubject(size_t patternSize, int nesting, size_t limit)
-{
+size_t AffordableSubject(size_t patternSize, int nesting, size_t limit) {
     const double k = nesting + 1;
-    double combinations = 1; // C(n+k, k) for n = 0
+    double combinations = 1;  // C(n+k, k) for n = 0
     size_t n = 0;
     while (n < limit) {
         const double next = combinations * (static_cast<double>(n) + 1 + k) / (static_cast<double>(n) + 1);
@@ -72,10 +68,9 @@ size_t AffordableSubject(size_t patternSize, int nesting, size_t limit)
     return n;
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto* split = static_cast<const uint8_t*>(std::memchr(data, '\0', size));
     const size_t patternSize = split != nullptr ? static_cast<size_t>(split - data) : size;
     const uint8_t* subjectData = split != nullptr ? split + 1 : data + size;

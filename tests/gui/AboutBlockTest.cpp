@@ -3,12 +3,12 @@
 #include "platform/vcl/DfmParser.h"
 #include "platform/vcl/FormResource.h"
 #include "platform/vcl/Win1250.h"
-#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowFixture.h"
-#include "tests/support/RecordingProgram.h"
-#include "ui/WebAddress.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/support/NamedRow.h"
+#include "tests/support/RecordingProgram.h"
 #include "tests/support/TemporaryDirectory.h"
+#include "ui/WebAddress.h"
 
 #include <QApplication>
 #include <QFile>
@@ -109,42 +109,41 @@ TEST_P(WebAddressLabel, RaisesTheClassLibrarysEventsAndOpensTheAddressOnALeftCli
     EXPECT_EQ(RunsOfTheOpener(opener), std::vector<std::string>(static_cast<size_t>(GetParam().opened), WebAddressRun));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, WebAddressLabel,
-    testing::Values(
-        MouseCase{"LeftClick",
-                  [](WebAddressLabel& t) {
-                      t.Press(Qt::LeftButton);
-                      t.Release(Qt::LeftButton);
-                  },
-                  {"down:yellow", "click:yellow", "up:blue"},
-                  1},
-        MouseCase{"LeftPressReleasedOffTheLabel",
-                  [](WebAddressLabel& t) {
-                      t.Press(Qt::LeftButton);
-                      t.MoveOff();
-                      t.Release(Qt::LeftButton, false);
-                  },
-                  {"down:yellow", "up:blue"},
-                  0},
-        MouseCase{"RightButton",
-                  [](WebAddressLabel& t) {
-                      t.Press(Qt::RightButton);
-                      t.Release(Qt::RightButton);
-                  },
-                  {"down:yellow", "up:blue"},
-                  0},
-        MouseCase{"MiddleButton",
-                  [](WebAddressLabel& t) {
-                      t.Press(Qt::MiddleButton);
-                      t.Release(Qt::MiddleButton);
-                  },
-                  {"down:yellow", "up:blue"},
-                  0},
-        MouseCase{"DoubleClickOpensOnce", [](WebAddressLabel& t) { t.DoubleClick(); },
-                  {"down:yellow", "click:yellow", "up:blue", "down:yellow", "up:blue"},
-                  1}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Rows, WebAddressLabel,
+                         testing::Values(MouseCase{"LeftClick",
+                                                   [](WebAddressLabel& t) {
+                                                       t.Press(Qt::LeftButton);
+                                                       t.Release(Qt::LeftButton);
+                                                   },
+                                                   {"down:yellow", "click:yellow", "up:blue"},
+                                                   1},
+                                         MouseCase{"LeftPressReleasedOffTheLabel",
+                                                   [](WebAddressLabel& t) {
+                                                       t.Press(Qt::LeftButton);
+                                                       t.MoveOff();
+                                                       t.Release(Qt::LeftButton, false);
+                                                   },
+                                                   {"down:yellow", "up:blue"},
+                                                   0},
+                                         MouseCase{"RightButton",
+                                                   [](WebAddressLabel& t) {
+                                                       t.Press(Qt::RightButton);
+                                                       t.Release(Qt::RightButton);
+                                                   },
+                                                   {"down:yellow", "up:blue"},
+                                                   0},
+                                         MouseCase{"MiddleButton",
+                                                   [](WebAddressLabel& t) {
+                                                       t.Press(Qt::MiddleButton);
+                                                       t.Release(Qt::MiddleButton);
+                                                   },
+                                                   {"down:yellow", "up:blue"},
+                                                   0},
+                                         MouseCase{"DoubleClickOpensOnce",
+                                                   [](WebAddressLabel& t) { t.DoubleClick(); },
+                                                   {"down:yellow", "click:yellow", "up:blue", "down:yellow", "up:blue"},
+                                                   1}),
+                         RowName);
 
 TEST_F(LabelFixture, ThePressedLabelIsRepaintedYellowAndBlueAgainOnTheRelease) {
     RecordingProgram opener("xdg-open");
@@ -169,9 +168,7 @@ TEST_F(LabelFixture, AnOpenerThatCannotStartReportsNothing) {
     const TemporaryDirectory empty;
     const std::string path = std::getenv("PATH");
     setenv("PATH", empty.Path().c_str(), 1);
-    const auto seen = RunClosingMessageBoxes([this] {
-        QTest::mouseClick(Window(), Qt::LeftButton, {}, OnLabel());
-    });
+    const auto seen = RunClosingMessageBoxes([this] { QTest::mouseClick(Window(), Qt::LeftButton, {}, OnLabel()); });
     setenv("PATH", path.c_str(), 1);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(events, (std::vector<std::string>{"down:yellow", "click:yellow", "up:blue"}));
@@ -210,20 +207,19 @@ TEST_P(AboutBlockFont, KeepsTheWindowsFaceAndHeight) {
     EXPECT_EQ(WidgetOf(label)->palette().color(QPalette::WindowText), ToQColor(GetParam().colour));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labels, AboutBlockFont,
-    testing::Values(FontCase{"Label10", fsBold, EASTEUROPE_CHARSET, clWindowText},
-                    FontCase{"Label9", 0, EASTEUROPE_CHARSET, clWindowText},
-                    FontCase{"Label11", 0, DEFAULT_CHARSET, clWindowText},
-                    FontCase{"Label8", 0, EASTEUROPE_CHARSET, clWindowText},
-                    FontCase{"Label2", fsBold, DEFAULT_CHARSET, clWindowText},
-                    FontCase{"Label3", 0, DEFAULT_CHARSET, clWindowText},
-                    FontCase{"Label4", 0, DEFAULT_CHARSET, clWindowText},
-                    FontCase{"Label1", 0, DEFAULT_CHARSET, clWindowText},
-                    FontCase{"Label5", 0, DEFAULT_CHARSET, clWindowText},
-                    FontCase{"Label6", 0, DEFAULT_CHARSET, clWindowText},
-                    FontCase{"LabelQenz", fsUnderline, DEFAULT_CHARSET, clBlue}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Labels, AboutBlockFont,
+                         testing::Values(FontCase{"Label10", fsBold, EASTEUROPE_CHARSET, clWindowText},
+                                         FontCase{"Label9", 0, EASTEUROPE_CHARSET, clWindowText},
+                                         FontCase{"Label11", 0, DEFAULT_CHARSET, clWindowText},
+                                         FontCase{"Label8", 0, EASTEUROPE_CHARSET, clWindowText},
+                                         FontCase{"Label2", fsBold, DEFAULT_CHARSET, clWindowText},
+                                         FontCase{"Label3", 0, DEFAULT_CHARSET, clWindowText},
+                                         FontCase{"Label4", 0, DEFAULT_CHARSET, clWindowText},
+                                         FontCase{"Label1", 0, DEFAULT_CHARSET, clWindowText},
+                                         FontCase{"Label5", 0, DEFAULT_CHARSET, clWindowText},
+                                         FontCase{"Label6", 0, DEFAULT_CHARSET, clWindowText},
+                                         FontCase{"LabelQenz", fsUnderline, DEFAULT_CHARSET, clBlue}),
+                         RowName);
 
 QByteArray IconFileBytes() {
     QFile file(":/icons/MAINICON.ico");

@@ -1,6 +1,6 @@
 #include "platform/vcl/TApplication.h"
-#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowFixture.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/support/NamedRow.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -37,16 +37,15 @@ TEST_P(CloseFixture, EndsTheProgramWithoutAQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, CloseFixture,
-    testing::Values(
-        CloseRoad{"ClickOnKonec",
-                  [](CloseFixture& t) {
-                      const QPoint centre = t.InWindow(t.Form().ButtonKonec, QPoint(37, 10));
-                      QTest::mouseClick(t.Window(), Qt::LeftButton, {}, centre);
-                  }},
-        CloseRoad{"AltK", [](CloseFixture& t) { t.PressKey(Qt::Key_K, Qt::AltModifier); }},
-        CloseRoad{"AltF4", [](CloseFixture& t) { t.PressKey(Qt::Key_F4, Qt::AltModifier); }},
-        // What the window system does when the close box is clicked.
-        CloseRoad{"CloseBox", [](CloseFixture& t) { t.Window()->close(); }}),
+    testing::Values(CloseRoad{"ClickOnKonec",
+                              [](CloseFixture& t) {
+                                  const QPoint centre = t.InWindow(t.Form().ButtonKonec, QPoint(37, 10));
+                                  QTest::mouseClick(t.Window(), Qt::LeftButton, {}, centre);
+                              }},
+                    CloseRoad{"AltK", [](CloseFixture& t) { t.PressKey(Qt::Key_K, Qt::AltModifier); }},
+                    CloseRoad{"AltF4", [](CloseFixture& t) { t.PressKey(Qt::Key_F4, Qt::AltModifier); }},
+                    // What the window system does when the close box is clicked.
+                    CloseRoad{"CloseBox", [](CloseFixture& t) { t.Window()->close(); }}),
     RowName);
 
 TEST_F(WindowFixture, KeysWithoutTheirModifierEndNothing) {

@@ -1,8 +1,8 @@
-#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowInput.h"
+#include "tests/support/MessageBoxCatcher.h"
 
-#include "ui/BaseTexts.h"
 #include "tests/support/NamedRow.h"
+#include "ui/BaseTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -182,8 +182,10 @@ TEST_F(CodeField, TheEmptyFieldKeepsTheExportDisabledWhateverTheCount) {
 }
 
 TEST_F(CodeField, LettersOutsideTheCodesGiveAQuestionMark) {
-    Type(Code(), "\xC4\x8D" "1");  // "č1"
-    EXPECT_EQ(Code()->Text(), "\xE8" "1");
+    Type(Code(), "\xC4\x8D"
+                 "1");  // "č1"
+    EXPECT_EQ(Code()->Text(), "\xE8"
+                              "1");
     EXPECT_EQ(Result(), "?");
     Key(Code(), Qt::Key_A, Qt::ControlModifier);
     Type(Code(), "\xE2\x88\x9E");  // "∞", not in the code page

@@ -2,8 +2,8 @@
 #include "platform/vcl/TApplication.h"
 #include "platform/vcl/WinMain.h"
 #include "tests/support/MessageBoxCatcher.h"
-#include "ui/Base.h"
 #include "tests/support/NamedRow.h"
+#include "ui/Base.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 namespace {
 
 struct StartCase : NamedRow {
-    const char* variant;  // the form resource registered for the run; null for none at all
-    const char* shown;    // the start of what the exception display shows
-    const char* shownEnd; // how it ends: the full stop is there only after a letter or digit
+    const char* variant;   // the form resource registered for the run; null for none at all
+    const char* shown;     // the start of what the exception display shows
+    const char* shownEnd;  // how it ends: the full stop is there only after a letter or digit
 };
 
 class StartFromResource : public testing::TestWithParam<StartCase> {
@@ -100,8 +100,6 @@ TEST_P(StartIntact, RunsTheWindowUntilItIsClosedAndReturnsZero) {
     EXPECT_EQ(Application->Title(), "Qenz Kalvix");
 }
 
-INSTANTIATE_TEST_SUITE_P(Form, StartIntact,
-                         testing::Values(StartCase{"Intact", "Intact", "", ""}),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Form, StartIntact, testing::Values(StartCase{"Intact", "Intact", "", ""}), RowName);
 
 }  // namespace

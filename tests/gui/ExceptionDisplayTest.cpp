@@ -3,10 +3,10 @@
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TForm.h"
 #include "platform/vcl/TLabel.h"
-#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowFixture.h"
-#include "ui/BaseTexts.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/support/NamedRow.h"
+#include "ui/BaseTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,9 @@ struct FailureRoad : NamedRow {
 class ExceptionOutOfAHandler : public ThrowingFixture, public testing::WithParamInterface<FailureRoad> {
 public:
     void Click(TControl* control) { QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(control)); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(Window(), key, modifiers); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Window(), key, modifiers);
+    }
     TThrowingForm& Form() { return *form; }
 };
 
@@ -103,20 +105,20 @@ constexpr char ConversionError[] = "'12a' is not a valid floating point value.";
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, ExceptionOutOfAHandler,
-    testing::Values(
-        FailureRoad{"MouseClickOnAButton", false, [](ExceptionOutOfAHandler& t) { t.Click(t.Form().ButtonFail); },
-                    ConversionError},
-        FailureRoad{"AcceleratorOfAButton", false, [](ExceptionOutOfAHandler& t) { t.Key(Qt::Key_F, Qt::AltModifier); },
-                    ConversionError},
-        FailureRoad{"EnterOnTheFocusedButton", false,
-                    [](ExceptionOutOfAHandler& t) {
-                        t.Form().ButtonFail->SetFocus();
-                        t.Key(Qt::Key_Return);
-                    },
-                    ConversionError},
-        FailureRoad{"ClickOnALabel", false, [](ExceptionOutOfAHandler& t) { t.Click(t.Form().LabelFail); }, ConversionError},
-        FailureRoad{"StandardExceptionToo", true, [](ExceptionOutOfAHandler& t) { t.Click(t.Form().ButtonFail); },
-                    "out of range."}),
+    testing::Values(FailureRoad{"MouseClickOnAButton", false,
+                                [](ExceptionOutOfAHandler& t) { t.Click(t.Form().ButtonFail); }, ConversionError},
+                    FailureRoad{"AcceleratorOfAButton", false,
+                                [](ExceptionOutOfAHandler& t) { t.Key(Qt::Key_F, Qt::AltModifier); }, ConversionError},
+                    FailureRoad{"EnterOnTheFocusedButton", false,
+                                [](ExceptionOutOfAHandler& t) {
+                                    t.Form().ButtonFail->SetFocus();
+                                    t.Key(Qt::Key_Return);
+                                },
+                                ConversionError},
+                    FailureRoad{"ClickOnALabel", false, [](ExceptionOutOfAHandler& t) { t.Click(t.Form().LabelFail); },
+                                ConversionError},
+                    FailureRoad{"StandardExceptionToo", true,
+                                [](ExceptionOutOfAHandler& t) { t.Click(t.Form().ButtonFail); }, "out of range."}),
     RowName);
 
 TEST_F(ThrowingFixture, KeysInTheExceptionDisplayStayInIt) {

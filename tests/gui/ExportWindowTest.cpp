@@ -128,7 +128,8 @@ TEST_P(ExportFailureTest, CodeThatIsNoNumberStopsOnTheFirstLineWithTheExceptionD
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExportFailureTest,
-                         testing::Values(FailingCodeRow{"NotANumber", "12a", "'12a' is not a valid floating point value."},
+                         testing::Values(FailingCodeRow{"NotANumber", "12a",
+                                                        "'12a' is not a valid floating point value."},
                                          FailingCodeRow{"BeyondDouble", "1E400", "Floating point overflow."}),
                          RowName);
 

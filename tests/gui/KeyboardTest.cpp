@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceleratorCase{"AltESelectsEAN13AndNeverExports", "RadioButtonEAN8", Qt::Key_E, "RadioButtonEAN13", {}},
         AcceleratorCase{"AltASelectsEAN8", "RadioButtonEAN13", Qt::Key_A, "RadioButtonEAN8", {}},
         AcceleratorCase{"AltCSelectsCode39", "RadioButtonEAN13", Qt::Key_C, "RadioButtonCode39", {}},
-        AcceleratorCase{"AltIPressesTheConversion", "RadioButtonEAN13", Qt::Key_I, "RadioButtonEAN13", {"ButtonImpExp"}},
+        AcceleratorCase{
+            "AltIPressesTheConversion", "RadioButtonEAN13", Qt::Key_I, "RadioButtonEAN13", {"ButtonImpExp"}},
         AcceleratorCase{"AltKPressesTheEndButton", "RadioButtonEAN8", Qt::Key_K, "RadioButtonEAN8", {"ButtonKonec"}},
         AcceleratorCase{"AltXReachesNothing", "RadioButtonEAN13", Qt::Key_X, "RadioButtonEAN13", {}}),
     RowName);
@@ -124,9 +125,9 @@ TEST_F(KeyboardFixture, EnterAndSpaceClickTheFocusedButton) {
 }
 
 struct TabCase : NamedRow {
-    const char* checked;     // the radio button checked during the round
-    const char* disabled;    // a control disabled during the round, or null
-    bool backwards;          // Shift+Tab
+    const char* checked;            // the radio button checked during the round
+    const char* disabled;           // a control disabled during the round, or null
+    bool backwards;                 // Shift+Tab
     std::vector<AnsiString> round;  // the controls that take the focus, from the code field on
 };
 
@@ -152,33 +153,32 @@ TEST_P(TabOrder, FollowsTheTabStopsDepthFirstAndWrapsRound) {
     EXPECT_TRUE(pressed.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TabOrder,
-    testing::Values(
-        TabCase{"ForwardWithEAN13",
-                "RadioButtonEAN13",
-                nullptr,
-                false,
-                {"RadioButtonEAN13", "EditPocet", "ButtonExport", "ButtonImpExp", "MemoVstup", "MemoVystup", "ButtonKonec",
-                 "EditCode"}},
-        TabCase{"BackwardWithEAN13",
-                "RadioButtonEAN13",
-                nullptr,
-                true,
-                {"ButtonKonec", "MemoVystup", "MemoVstup", "ButtonImpExp", "ButtonExport", "EditPocet", "RadioButtonEAN13",
-                 "EditCode"}},
-        TabCase{"ForwardWithCode39",
-                "RadioButtonCode39",
-                nullptr,
-                false,
-                {"EditPocet", "ButtonExport", "ButtonImpExp", "RadioButtonCode39", "MemoVstup", "MemoVystup", "ButtonKonec",
-                 "EditCode"}},
-        TabCase{"ForwardPassesOverADisabledButton",
-                "RadioButtonEAN8",
-                "ButtonExport",
-                false,
-                {"RadioButtonEAN8", "EditPocet", "ButtonImpExp", "MemoVstup", "MemoVystup", "ButtonKonec", "EditCode"}}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Rows, TabOrder,
+                         testing::Values(TabCase{"ForwardWithEAN13",
+                                                 "RadioButtonEAN13",
+                                                 nullptr,
+                                                 false,
+                                                 {"RadioButtonEAN13", "EditPocet", "ButtonExport", "ButtonImpExp",
+                                                  "MemoVstup", "MemoVystup", "ButtonKonec", "EditCode"}},
+                                         TabCase{"BackwardWithEAN13",
+                                                 "RadioButtonEAN13",
+                                                 nullptr,
+                                                 true,
+                                                 {"ButtonKonec", "MemoVystup", "MemoVstup", "ButtonImpExp",
+                                                  "ButtonExport", "EditPocet", "RadioButtonEAN13", "EditCode"}},
+                                         TabCase{"ForwardWithCode39",
+                                                 "RadioButtonCode39",
+                                                 nullptr,
+                                                 false,
+                                                 {"EditPocet", "ButtonExport", "ButtonImpExp", "RadioButtonCode39",
+                                                  "MemoVstup", "MemoVystup", "ButtonKonec", "EditCode"}},
+                                         TabCase{"ForwardPassesOverADisabledButton",
+                                                 "RadioButtonEAN8",
+                                                 "ButtonExport",
+                                                 false,
+                                                 {"RadioButtonEAN8", "EditPocet", "ButtonImpExp", "MemoVstup",
+                                                  "MemoVystup", "ButtonKonec", "EditCode"}}),
+                         RowName);
 
 TEST_F(KeyboardFixture, AnEditBoxReachedByTabSelectsItsWholeText) {
     Form().EditPocet->SetText("1234");

@@ -106,15 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"LeadingBlank", " 123", "?", "?", " 1231"},
                     LineCase{"TrailingBlank", "123 ", "?", "?", "123 1"},
                     LineCase{"SmallLetters", "abc", "?", "?", "?"},
-                    LineCase{"CzechLetters", "\xE8\xED" "123", "?", "?", "?"},  // "čí123"
-                    LineCase{"NoCodePageLetter", "?12", "?", "?", "?"},
-                    LineCase{"Tab", "\t12", "?", "?", "?"},
+                    LineCase{"CzechLetters",
+                             "\xE8\xED"
+                             "123",
+                             "?", "?", "?"},  // "čí123"
+                    LineCase{"NoCodePageLetter", "?12", "?", "?", "?"}, LineCase{"Tab", "\t12", "?", "?", "?"},
                     LineCase{"SeveralThousandDigits", std::string(5000, '7'), "?", "?", "?"},
                     LineCase{"AMegabyteLine", std::string(1 << 20, '1'), "?", "?", "?"}),
     RowName);
 
 TEST_F(ListBoxes, ALetterOutsideTheCodePageReadsAsAQuestionMark) {
-    Type(Input(), "\xE2\x88\x9E" "1");  // "∞1"
+    Type(Input(), "\xE2\x88\x9E"
+                  "1");  // "∞1"
     EXPECT_EQ(LinesOf(Input()), Lines{"?1"});
     EXPECT_EQ(Results(), Lines{"?"});
 }

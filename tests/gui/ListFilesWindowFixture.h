@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/support/MessageBoxCatcher.h"
 #include "tests/gui/WindowFixture.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/support/TemporaryDirectory.h"
 
 // The real window with a fresh temporary current directory, where the list files live.

@@ -68,8 +68,10 @@ pid_t Spawn(const std::vector<std::string>& argv, const ChildSetup& setup = {}) 
         }
     }
     std::vector<char*> args, envp;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& entry : environment)
+        envp.push_back(const_cast<char*>(entry.c_str()));
     args.push_back(nullptr);
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -162,7 +164,9 @@ protected:
     }
 
     // The program on the virtual display, in the empty working directory.
-    ChildSetup OnTheDisplay() const { return {{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"}, directory_.Path().string()}; }
+    ChildSetup OnTheDisplay() const {
+        return {{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"}, directory_.Path().string()};
+    }
 
     // The id of the first visible window whose name matches, once it shows; empty if none does.
     std::string ShownWindow(const std::string& name) {
@@ -211,8 +215,8 @@ TEST_P(RealProgram, EndsWithExitCodeZero) {
 // Were any of these options taken, the window would have another caption, size or place, or would not
 // show on this display at all.
 TEST_F(RealProgramStart, TakesNoQtOptionFromItsCommandLineAndOpensCentred) {
-    program_ = Spawn({KALVIX_PROGRAM, "-qwindowtitle", "Jiny", "-qwindowgeometry", "200x100+0+0", "-display",
-                      ":4711", "-platform", "minimal"},
+    program_ = Spawn({KALVIX_PROGRAM, "-qwindowtitle", "Jiny", "-qwindowgeometry", "200x100+0+0", "-display", ":4711",
+                      "-platform", "minimal"},
                      OnTheDisplay());
     ASSERT_GT(program_, 0);
     const std::string window = ShownWindow("^Kalvix$");
@@ -248,18 +252,20 @@ TEST_F(RealProgramStart, AFileSizeLimitStopsTheExportWithItsMessage) {
     if (message.empty()) {
         const int status = WaitFor(program_, std::chrono::seconds(1));
         FAIL() << "no message came up; the program "
-               << (status == -1 ? "runs on" : WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "ended");
+               << (status == -1          ? "runs on"
+                   : WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                         : "ended");
     }
     Xdotool("windowfocus --sync " + message + " key Return");
     EXPECT_EQ(fs::file_size(directory_ / "Kalvixout.txt"), Room) << "what fitted stays written";
     ExpectAltKEndsWithZero(window);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, RealProgram,
-    testing::Values(UserAction{"AltK", "key alt+k"}, UserAction{"AltF4", "key alt+F4"},
-                    UserAction{"ClickOnKonec", "mousemove --window WINDOW --sync 497 522 click 1"}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Roads, RealProgram,
+                         testing::Values(UserAction{"AltK", "key alt+k"}, UserAction{"AltF4", "key alt+F4"},
+                                         UserAction{"ClickOnKonec",
+                                                    "mousemove --window WINDOW --sync 497 522 click 1"}),
+                         RowName);
 
 struct NoDisplay : NamedRow {
     std::vector<std::string> environment;
@@ -279,7 +285,8 @@ class WithoutADisplay : public testing::TestWithParam<NoDisplay> {};
 TEST_P(WithoutADisplay, SaysSoInOneLineAndEndsWithAnErrorStatus) {
     int errorPipe[2];
     ASSERT_EQ(pipe(errorPipe), 0);
-    const pid_t program = Spawn({KALVIX_PROGRAM}, {.environment = GetParam().environment, .standardError = errorPipe[1]});
+    const pid_t program =
+        Spawn({KALVIX_PROGRAM}, {.environment = GetParam().environment, .standardError = errorPipe[1]});
     close(errorPipe[1]);
     ASSERT_GT(program, 0);
     std::string said;
@@ -296,7 +303,8 @@ TEST_P(WithoutADisplay, SaysSoInOneLineAndEndsWithAnErrorStatus) {
         waitpid(program, nullptr, 0);
         FAIL() << "the program runs on without a display";
     }
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << (WCOREDUMP(status) ? ", core dumped" : "");
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status)
+                                   << (WCOREDUMP(status) ? ", core dumped" : "");
     EXPECT_NE(WEXITSTATUS(status), 0);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("needs a graphical display"), std::string::npos) << said;

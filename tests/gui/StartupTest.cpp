@@ -20,10 +20,14 @@
 namespace {
 
 QString ShownText(QWidget* widget) {
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
-    if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* box = qobject_cast<QGroupBox*>(widget))
+        return box->title();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
     return widget->windowTitle();
 }
 
@@ -104,52 +108,50 @@ TEST_P(WindowLayout, PlacesTheControlAndShowsItsCaption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, WindowLayout,
-    testing::Values(
-        Placement{"ButtonKonec", "FormBase", 460, 512, 75, 21, "&Konec"},
-        Placement{"GroupBox", "FormBase", 208, 8, 329, 497, "Číslo čárového kódu"},
-        Placement{"Label7", "GroupBox", 8, 144, -1, -1, "Počet pro export od zadaného čísla"},
-        Placement{"Bevel1", "GroupBox", 8, 192, 313, 9, nullptr},
-        Placement{"Bevel2", "GroupBox", 8, 240, 313, 9, nullptr},
-        Placement{"Label12", "GroupBox", 8, 248, -1, -1, "Vstupní seznam"},
-        Placement{"Label13", "GroupBox", 168, 248, -1, -1, "Výstupní seznam"},
-        Placement{"EditCode", "GroupBox", 8, 24, 281, 28, nullptr},
-        Placement{"UpDownCode", "GroupBox", 288, 23, 17, 30, nullptr},
-        Placement{"RadioButtonEAN13", "GroupBox", 8, 88, 65, 17, "&EAN13"},
-        Placement{"RadioButtonEAN8", "GroupBox", 8, 104, 57, 17, "E&AN8"},
-        Placement{"EditCodeX", "GroupBox", 11, 58, 294, 28, nullptr},
-        Placement{"EditPocet", "GroupBox", 8, 160, 73, 21, nullptr},
-        Placement{"ButtonExport", "GroupBox", 80, 160, 241, 21, "&Export do souboru --->"},
-        Placement{"ButtonImpExp", "GroupBox", 8, 208, 313, 21, "&Import a export seznamu souboru --->"},
-        Placement{"RadioButtonCode39", "GroupBox", 8, 120, 113, 17, "&Code39 s MOD43"},
-        Placement{"MemoVstup", "GroupBox", 8, 264, 153, 225, nullptr},
-        Placement{"MemoVystup", "GroupBox", 168, 264, 153, 225, nullptr},
-        Placement{"Image1", "FormBase", 6, 8, 33, 33, nullptr},
-        Placement{"Label10", "FormBase", 48, 10, -1, -1, "Kalvix verze 0.9.3"},
-        Placement{"Label9", "FormBase", 48, 26, -1, -1, "Výpočet kontrolního čísla EAN"},
-        Placement{"Label11", "FormBase", 48, 44, -1, -1, "© 2004–2005 Čárka software"},
-        Placement{"Label8", "FormBase", 48, 58, -1, -1, "Freeware"},
-        Placement{"Label2", "FormBase", 48, 88, -1, -1, "Čárka software s.r.o."},
-        Placement{"Label3", "FormBase", 48, 104, -1, -1, "Vzorová 123"},
-        Placement{"Label4", "FormBase", 48, 120, -1, -1, "123 45 Příkladov"},
-        Placement{"Label1", "FormBase", 48, 136, -1, -1, "tel.: +420 555 000 111"},
-        Placement{"Label5", "FormBase", 48, 152, -1, -1, "fax: +420 555 000 112"},
-        Placement{"Label6", "FormBase", 48, 168, -1, -1, "info@kalvix.example"},
-        Placement{"LabelQenz", "FormBase", 48, 184, -1, -1, "www.kalvix.example"}),
+    testing::Values(Placement{"ButtonKonec", "FormBase", 460, 512, 75, 21, "&Konec"},
+                    Placement{"GroupBox", "FormBase", 208, 8, 329, 497, "Číslo čárového kódu"},
+                    Placement{"Label7", "GroupBox", 8, 144, -1, -1, "Počet pro export od zadaného čísla"},
+                    Placement{"Bevel1", "GroupBox", 8, 192, 313, 9, nullptr},
+                    Placement{"Bevel2", "GroupBox", 8, 240, 313, 9, nullptr},
+                    Placement{"Label12", "GroupBox", 8, 248, -1, -1, "Vstupní seznam"},
+                    Placement{"Label13", "GroupBox", 168, 248, -1, -1, "Výstupní seznam"},
+                    Placement{"EditCode", "GroupBox", 8, 24, 281, 28, nullptr},
+                    Placement{"UpDownCode", "GroupBox", 288, 23, 17, 30, nullptr},
+                    Placement{"RadioButtonEAN13", "GroupBox", 8, 88, 65, 17, "&EAN13"},
+                    Placement{"RadioButtonEAN8", "GroupBox", 8, 104, 57, 17, "E&AN8"},
+                    Placement{"EditCodeX", "GroupBox", 11, 58, 294, 28, nullptr},
+                    Placement{"EditPocet", "GroupBox", 8, 160, 73, 21, nullptr},
+                    Placement{"ButtonExport", "GroupBox", 80, 160, 241, 21, "&Export do souboru --->"},
+                    Placement{"ButtonImpExp", "GroupBox", 8, 208, 313, 21, "&Import a export seznamu souboru --->"},
+                    Placement{"RadioButtonCode39", "GroupBox", 8, 120, 113, 17, "&Code39 s MOD43"},
+                    Placement{"MemoVstup", "GroupBox", 8, 264, 153, 225, nullptr},
+                    Placement{"MemoVystup", "GroupBox", 168, 264, 153, 225, nullptr},
+                    Placement{"Image1", "FormBase", 6, 8, 33, 33, nullptr},
+                    Placement{"Label10", "FormBase", 48, 10, -1, -1, "Kalvix verze 0.9.3"},
+                    Placement{"Label9", "FormBase", 48, 26, -1, -1, "Výpočet kontrolního čísla EAN"},
+                    Placement{"Label11", "FormBase", 48, 44, -1, -1, "© 2004–2005 Čárka software"},
+                    Placement{"Label8", "FormBase", 48, 58, -1, -1, "Freeware"},
+                    Placement{"Label2", "FormBase", 48, 88, -1, -1, "Čárka software s.r.o."},
+                    Placement{"Label3", "FormBase", 48, 104, -1, -1, "Vzorová 123"},
+                    Placement{"Label4", "FormBase", 48, 120, -1, -1, "123 45 Příkladov"},
+                    Placement{"Label1", "FormBase", 48, 136, -1, -1, "tel.: +420 555 000 111"},
+                    Placement{"Label5", "FormBase", 48, 152, -1, -1, "fax: +420 555 000 112"},
+                    Placement{"Label6", "FormBase", 48, 168, -1, -1, "info@kalvix.example"},
+                    Placement{"LabelQenz", "FormBase", 48, 184, -1, -1, "www.kalvix.example"}),
     RowName);
 
 TEST_F(WindowFixture, ControlsStandInTheirStoredOrderWithTheirTabOrder) {
     EXPECT_EQ(NamesOf(Form().Controls()),
-              (std::vector<AnsiString>{"Label2", "Label3", "Label4", "Label1", "Label5", "Label6", "LabelQenz", "Image1",
-                                       "Label8", "Label9", "Label10", "Label11", "ButtonKonec", "GroupBox"}));
+              (std::vector<AnsiString>{"Label2", "Label3", "Label4", "Label1", "Label5", "Label6", "LabelQenz",
+                                       "Image1", "Label8", "Label9", "Label10", "Label11", "ButtonKonec", "GroupBox"}));
     EXPECT_EQ(NamesOf(Form().GroupBox->Controls()),
               (std::vector<AnsiString>{"Label7", "Bevel1", "Bevel2", "Label12", "Label13", "EditCode", "UpDownCode",
                                        "RadioButtonEAN13", "RadioButtonEAN8", "EditCodeX", "EditPocet", "ButtonExport",
                                        "ButtonImpExp", "RadioButtonCode39", "MemoVstup", "MemoVystup"}));
     const std::pair<TWinControl*, int> orders[] = {
-        {Form().GroupBox, 0},         {Form().ButtonKonec, 1},       {Form().EditCode, 0},
-        {Form().UpDownCode, 1},       {Form().EditCodeX, 2},         {Form().RadioButtonEAN13, 3},
-        {Form().RadioButtonEAN8, 4},  {Form().EditPocet, 5},         {Form().ButtonExport, 6},
-        {Form().ButtonImpExp, 7},     {Form().RadioButtonCode39, 8}, {Form().MemoVstup, 9},
+        {Form().GroupBox, 0},     {Form().ButtonKonec, 1},      {Form().EditCode, 0},          {Form().UpDownCode, 1},
+        {Form().EditCodeX, 2},    {Form().RadioButtonEAN13, 3}, {Form().RadioButtonEAN8, 4},   {Form().EditPocet, 5},
+        {Form().ButtonExport, 6}, {Form().ButtonImpExp, 7},     {Form().RadioButtonCode39, 8}, {Form().MemoVstup, 9},
         {Form().MemoVystup, 10},
     };
     for (const auto& [control, order] : orders) {
@@ -217,7 +219,9 @@ TEST_F(WindowFixture, HintsAndMessageBoxesAreWrittenInTheFontOfTheWindowsTexts) 
         }
     });
     reader.start(10);
-    Application->MessageBox("Zkou\x9A" "ka", "Zpr\xE1va - Kalvix", MB_OK);
+    Application->MessageBox("Zkou\x9A"
+                            "ka",
+                            "Zpr\xE1va - Kalvix", MB_OK);
     EXPECT_EQ(family.toStdString(), window.family().toStdString());
     EXPECT_EQ(pixelSize, window.pixelSize());
 }

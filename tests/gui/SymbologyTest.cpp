@@ -1,7 +1,7 @@
 #include "tests/gui/WindowInput.h"
 
-#include "ui/BaseTexts.h"
 #include "tests/support/NamedRow.h"
+#include "ui/BaseTexts.h"
 
 #include <QLineEdit>
 

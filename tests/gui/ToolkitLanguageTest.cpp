@@ -40,7 +40,8 @@ protected:
     }
 
     QStringList CodeFieldMenu() {
-        const std::unique_ptr<QMenu> menu(static_cast<QLineEdit*>(WidgetOf(Form().EditCode))->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(
+            static_cast<QLineEdit*>(WidgetOf(Form().EditCode))->createStandardContextMenu());
         return ActionTexts(menu.get());
     }
 };
@@ -70,14 +71,14 @@ TEST_P(ToolkitLanguages, EachLanguageGetsItsOwnTextsAndEnglishIsTheFallback) {
 
 const QStringList English = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, ToolkitLanguages,
-    testing::Values(Language{"Czech", "cs_CZ", Czech},
-                    Language{"German", "de_DE",
-                             {"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
-                              "Alles auswählen"}},
-                    Language{"English", "en_GB", English},
-                    Language{"NoQtTranslation", "sw_KE", English}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Locales, ToolkitLanguages,
+                         testing::Values(Language{"Czech", "cs_CZ", Czech},
+                                         Language{"German",
+                                                  "de_DE",
+                                                  {"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
+                                                   "Einfügen", "Löschen", "Alles auswählen"}},
+                                         Language{"English", "en_GB", English},
+                                         Language{"NoQtTranslation", "sw_KE", English}),
+                         RowName);
 
 }  // namespace

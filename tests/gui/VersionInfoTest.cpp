@@ -12,8 +12,9 @@ TEST(VersionInfo, NamesVersionProductAndMaker) {
     EXPECT_STREQ(VersionInfo::FileVersion, "0.9.3.215");
     EXPECT_STREQ(VersionInfo::ProductVersion, "0.9");
     EXPECT_STREQ(VersionInfo::InternalName, "Kalvix");
-    EXPECT_EQ(std::vector<unsigned>(std::begin(VersionInfo::FileVersionNumbers), std::end(VersionInfo::FileVersionNumbers)),
-              (std::vector<unsigned>{0, 9, 3, 215}));
+    EXPECT_EQ(
+        std::vector<unsigned>(std::begin(VersionInfo::FileVersionNumbers), std::end(VersionInfo::FileVersionNumbers)),
+        (std::vector<unsigned>{0, 9, 3, 215}));
     EXPECT_EQ(std::vector<unsigned>(std::begin(VersionInfo::ProductVersionNumbers),
                                     std::end(VersionInfo::ProductVersionNumbers)),
               (std::vector<unsigned>{0, 9, 3, 215}));
@@ -44,9 +45,9 @@ std::vector<std::string> RecordInProgram() {
 }
 
 TEST(VersionInfo, TheProgramFileCarriesTheRecord) {
-    EXPECT_EQ(RecordInProgram(),
-              (std::vector<std::string>{"Translation=040504E2", "FileVersion=0.9.3.215", "ProductVersion=0.9",
-                                        "InternalName=Kalvix", std::string("CompanyName=") + VersionInfo::CompanyName}));
+    EXPECT_EQ(RecordInProgram(), (std::vector<std::string>{"Translation=040504E2", "FileVersion=0.9.3.215",
+                                                           "ProductVersion=0.9", "InternalName=Kalvix",
+                                                           std::string("CompanyName=") + VersionInfo::CompanyName}));
 }
 
 }  // namespace

@@ -26,7 +26,5 @@ protected:
     // The control whose widget has the focus, or null.
     static TControl* FocusedControl();
     // A point of a control in the window's coordinates.
-    QPoint InWindow(TControl* control, QPoint local) {
-        return control->Widget()->mapTo(FormBase->Widget(), local);
-    }
+    QPoint InWindow(TControl* control, QPoint local) { return control->Widget()->mapTo(FormBase->Widget(), local); }
 };

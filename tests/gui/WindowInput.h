@@ -21,7 +21,8 @@ protected:
                 QTest::keyClick(control->Widget(), text[i].toLatin1());
             } else {
                 const qsizetype length = text[i].isHighSurrogate() ? 2 : 1;
-                QTest::sendKeyEvent(QTest::Click, control->Widget(), Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, control->Widget(), Qt::Key_unknown, text.mid(i, length),
+                                    Qt::NoModifier);
                 i += length - 1;
             }
         }

@@ -1,8 +1,8 @@
 #include "listfiles/ConvertListFile.h"
 
 #include "tests/listfiles/FileSizeLimit.h"
-#include "tests/support/MessageBoxCatcher.h"
 #include "tests/listfiles/OpenDescriptorCount.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/support/NamedRow.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -21,8 +21,7 @@ const char* const Output = "Kalvixout.txt";
 class ConvertTest : public ::testing::Test, protected TemporaryCurrentDirectory {
 protected:
     // Runs the conversion; returns the message boxes it showed.
-    std::vector<ShownBox> Convert(TSymbology symbology)
-    {
+    std::vector<ShownBox> Convert(TSymbology symbology) {
         int before = OpenDescriptorCount();
         MessageBoxCatcher catcher;
         ConvertListFile(symbology);
@@ -40,8 +39,7 @@ struct Conversion : NamedRow {
 
 class ConversionTest : public ConvertTest, public ::testing::WithParamInterface<Conversion> {};
 
-TEST_P(ConversionTest, WritesOneResultLinePerInputLine)
-{
+TEST_P(ConversionTest, WritesOneResultLinePerInputLine) {
     const Conversion& row = GetParam();
     WriteFile(Input, row.input);
     if (!row.oldOutput.empty())
@@ -51,8 +49,7 @@ TEST_P(ConversionTest, WritesOneResultLinePerInputLine)
     EXPECT_EQ(ReadFile(Input), row.input);
 }
 
-std::string AllBytes()
-{
+std::string AllBytes() {
     std::string bytes;
     for (int byte = 0; byte < 256; ++byte)
         bytes += static_cast<char>(byte);
@@ -61,29 +58,32 @@ std::string AllBytes()
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ConversionTest,
-    ::testing::Values(
-        Conversion{"Ean13CutsTheThirteenthDigitAndComputesItAfresh", syEAN13, "1234567890128\r\n400638133393\r\n",
-                   "1234567890128\r\n4006381333931\r\n"},
-        Conversion{"Ean13EmptyLineBadLineAndNoFinalLineEnd", syEAN13, "123\r\n\r\n12a\r\n4006381333931",
-                   "0000000001236\r\n\r\n?\r\n4006381333931\r\n"},
-        Conversion{"EmptyInputGivesEmptyOutput", syEAN13, "", ""},
-        Conversion{"Ean8CutsTheEighthDigit", syEAN8, "96385074\r\n12\r\n", "96385074\r\n00000123\r\n"},
-        Conversion{"Code39CutsTo15AndKeepsBlanks", syCode39, "CODE39\r\nABCDEFGHIJKLMNOPQ\r\nabc\r\nA B\r\nZ3",
-                   "CODE39W\r\nABCDEFGHIJKLMNO/\r\n?\r\nA BG\r\nZ3 \r\n"},
-        Conversion{"CrOnlyLosesTheFirstByteOfEachNextLine", syEAN13, "123\r456\r789",
-                   "0000000001236\r\n0000000000567\r\n0000000000895\r\n"},
-        Conversion{"LfOnlyIsOneLine", syEAN13, "1234567890128\n4006381333931\n", "1234567890128\r\n"},
-        Conversion{"TrailingBlankIsPartOfTheCode", syEAN13, "123 \r\n", "?\r\n"},
-        Conversion{"CodeTextEndsAtNul", syEAN13, "12\0"s "34\r\n", "0000000000123\r\n"},
-        Conversion{"LongLineGivesItsFirst12DigitsAndTheNextLineReadsFromItsStart", syEAN13,
-                   "400638133393" + std::string(4988, '9') + "\r\n123\r\n", "4006381333931\r\n0000000001236\r\n"},
-        Conversion{"BinaryFile", syEAN13, AllBytes(), "\r\n?\r\n"},
-        Conversion{"LongerOldOutputIsReplacedWhole", syEAN13, "1\r\n", "0000000000017\r\n",
-                   "0000000001236\r\n0000000001243\r\n0000000001250\r\n"}),
+    ::testing::Values(Conversion{"Ean13CutsTheThirteenthDigitAndComputesItAfresh", syEAN13,
+                                 "1234567890128\r\n400638133393\r\n", "1234567890128\r\n4006381333931\r\n"},
+                      Conversion{"Ean13EmptyLineBadLineAndNoFinalLineEnd", syEAN13, "123\r\n\r\n12a\r\n4006381333931",
+                                 "0000000001236\r\n\r\n?\r\n4006381333931\r\n"},
+                      Conversion{"EmptyInputGivesEmptyOutput", syEAN13, "", ""},
+                      Conversion{"Ean8CutsTheEighthDigit", syEAN8, "96385074\r\n12\r\n", "96385074\r\n00000123\r\n"},
+                      Conversion{"Code39CutsTo15AndKeepsBlanks", syCode39,
+                                 "CODE39\r\nABCDEFGHIJKLMNOPQ\r\nabc\r\nA B\r\nZ3",
+                                 "CODE39W\r\nABCDEFGHIJKLMNO/\r\n?\r\nA BG\r\nZ3 \r\n"},
+                      Conversion{"CrOnlyLosesTheFirstByteOfEachNextLine", syEAN13, "123\r456\r789",
+                                 "0000000001236\r\n0000000000567\r\n0000000000895\r\n"},
+                      Conversion{"LfOnlyIsOneLine", syEAN13, "1234567890128\n4006381333931\n", "1234567890128\r\n"},
+                      Conversion{"TrailingBlankIsPartOfTheCode", syEAN13, "123 \r\n", "?\r\n"},
+                      Conversion{"CodeTextEndsAtNul", syEAN13,
+                                 "12\0"s
+                                 "34\r\n",
+                                 "0000000000123\r\n"},
+                      Conversion{"LongLineGivesItsFirst12DigitsAndTheNextLineReadsFromItsStart", syEAN13,
+                                 "400638133393" + std::string(4988, '9') + "\r\n123\r\n",
+                                 "4006381333931\r\n0000000001236\r\n"},
+                      Conversion{"BinaryFile", syEAN13, AllBytes(), "\r\n?\r\n"},
+                      Conversion{"LongerOldOutputIsReplacedWhole", syEAN13, "1\r\n", "0000000000017\r\n",
+                                 "0000000001236\r\n0000000001243\r\n0000000001250\r\n"}),
     RowName);
 
-TEST_F(ConvertTest, ReadOnlyInputIsOnlyRead)
-{
+TEST_F(ConvertTest, ReadOnlyInputIsOnlyRead) {
     WriteFile(Input, "123\r\n");
     std::filesystem::permissions(Input, std::filesystem::perms::owner_read);
     EXPECT_TRUE(Convert(syEAN13).empty());
@@ -101,8 +101,7 @@ class RefusalTest : public ConvertTest, public ::testing::WithParamInterface<Ref
 const char* const CannotOpenInput = "Nelze otevřít vstupní soubor.";
 const char* const CannotCreateOutput = "Nelze vytvořit výstupní soubor.";
 
-TEST_P(RefusalTest, ShowsItsMessageAndLeavesTheOutputAsItWas)
-{
+TEST_P(RefusalTest, ShowsItsMessageAndLeavesTheOutputAsItWas) {
     const Refusal& row = GetParam();
     std::string input = row.input, output = row.output;
     if (input == "file")
@@ -134,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RefusalTest,
                                            Refusal{"DirectoryAsInput", "directory", "old", CannotOpenInput},
                                            // No writer: opening it would wait for one.
                                            Refusal{"FifoAsInput", "fifo", "old", CannotOpenInput},
-                                           Refusal{"EndlessDeviceAsInput", "link to /dev/zero", "old",
-                                                   CannotOpenInput},
+                                           Refusal{"EndlessDeviceAsInput", "link to /dev/zero", "old", CannotOpenInput},
                                            Refusal{"ReadOnlyOutput", "file", "read-only", CannotCreateOutput},
                                            Refusal{"DirectoryAsOutput", "file", "directory", CannotCreateOutput}),
                          RowName);
@@ -147,8 +145,7 @@ struct FullDisk : NamedRow {
 
 class FullDiskTest : public ConvertTest, public ::testing::WithParamInterface<FullDisk> {};
 
-TEST_P(FullDiskTest, StopsWithItsMessageAndKeepsWhatWasWritten)
-{
+TEST_P(FullDiskTest, StopsWithItsMessageAndKeepsWhatWasWritten) {
     const FullDisk& row = GetParam();
     std::string input, complete;
     for (int i = 0; i < row.lines; ++i) {

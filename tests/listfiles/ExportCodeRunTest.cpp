@@ -2,9 +2,9 @@
 
 #include "platform/rtl/Exception.h"
 #include "tests/listfiles/FileSizeLimit.h"
-#include "tests/support/MessageBoxCatcher.h"
 #include "tests/listfiles/OpenDescriptorCount.h"
 #include "tests/rtl/NumberTesting.h"
+#include "tests/support/MessageBoxCatcher.h"
 #include "tests/support/NamedRow.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -16,8 +16,7 @@ namespace {
 
 const char* const Output = "Kalvixout.txt";
 
-std::string Lines(const std::vector<std::string>& lines)
-{
+std::string Lines(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines)
         bytes += line + "\r\n";
@@ -27,8 +26,7 @@ std::string Lines(const std::vector<std::string>& lines)
 class ExportTest : public ::testing::Test, protected TemporaryCurrentDirectory {
 protected:
     // Runs the export; returns the message boxes it showed. An exception passes after the check.
-    std::vector<ShownBox> Export(const AnsiString& code, int count, TSymbology symbology)
-    {
+    std::vector<ShownBox> Export(const AnsiString& code, int count, TSymbology symbology) {
         int before = OpenDescriptorCount();
         MessageBoxCatcher catcher;
         try {
@@ -52,8 +50,7 @@ struct ExportRun : NamedRow {
 
 class RunTest : public ExportTest, public ::testing::WithParamInterface<ExportRun> {};
 
-TEST_P(RunTest, WritesOneResultPerNumberOfTheRun)
-{
+TEST_P(RunTest, WritesOneResultPerNumberOfTheRun) {
     const ExportRun& row = GetParam();
     SeparatorScope separator(row.separator);
     WriteFile(Output, "old line\r\nold line\r\nold line\r\nold line\r\nold line\r\nold line\r\nold line\r\n");
@@ -81,8 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExportRun{"Code39MinusIsACode39Character", syCode39, "-1", 3, {"-1.", "00", "11"}},
         ExportRun{"Code39GrowsADigit", syCode39, "99", 2, {"99I", "1001"}},
         ExportRun{"Code39Fraction", syCode39, "1.5", 2, {"1.50", "2.51"}},
-        ExportRun{"Code39FifteenSignificantDigits", syCode39, "999999999999999", 7,
-            {"9999999999999996", "1E15L", "1E15L", "1E15L", "1E15L", "1E15L", Q}},
+        ExportRun{"Code39FifteenSignificantDigits",
+                  syCode39,
+                  "999999999999999",
+                  7,
+                  {"9999999999999996", "1E15L", "1E15L", "1E15L", "1E15L", "1E15L", Q}},
         ExportRun{"Code39CommaSeparatorWritesCommas", syCode39, "1,5", 2, {Q, Q}, ','},
         ExportRun{"ZeroCountLeavesTheFileEmptyEvenForNoNumber", syEAN13, "12a", 0, {}},
         ExportRun{"NegativeCountLeavesTheFileEmpty", syEAN13, "123", -5, {}}),
@@ -98,8 +98,7 @@ struct Failure : NamedRow {
 
 class FailureTest : public ExportTest, public ::testing::WithParamInterface<Failure> {};
 
-TEST_P(FailureTest, StopsOnTheFirstLineWithAnEmptyClosedFile)
-{
+TEST_P(FailureTest, StopsOnTheFirstLineWithAnEmptyClosedFile) {
     const Failure& row = GetParam();
     SeparatorScope separator(row.separator);
     WriteFile(Output, "old line\r\n");
@@ -119,16 +118,15 @@ TEST_P(FailureTest, StopsOnTheFirstLineWithAnEmptyClosedFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, FailureTest,
-    ::testing::Values(
-        Failure{"Ean13LetterInTheNumber", syEAN13, "12a", false, "'12a' is not a valid floating point value"},
-        Failure{"Code39Letters", syCode39, "ABC", false, "'ABC' is not a valid floating point value"},
-        Failure{"Code39PointWhereTheSeparatorIsComma", syCode39, "1.5", false,
-                "'1.5' is not a valid floating point value", ','},
-        Failure{"BeyondTheRangeOfADouble", syEAN13, "1E400", true, "Floating point overflow"}),
+    ::testing::Values(Failure{"Ean13LetterInTheNumber", syEAN13, "12a", false,
+                              "'12a' is not a valid floating point value"},
+                      Failure{"Code39Letters", syCode39, "ABC", false, "'ABC' is not a valid floating point value"},
+                      Failure{"Code39PointWhereTheSeparatorIsComma", syCode39, "1.5", false,
+                              "'1.5' is not a valid floating point value", ','},
+                      Failure{"BeyondTheRangeOfADouble", syEAN13, "1E400", true, "Floating point overflow"}),
     RowName);
 
-TEST_F(ExportTest, OutputThatCannotBeCreatedShowsOnlyItsMessage)
-{
+TEST_F(ExportTest, OutputThatCannotBeCreatedShowsOnlyItsMessage) {
     WriteFile(Output, "old\r\n");
     std::filesystem::permissions(Output, std::filesystem::perms::owner_read);
     ExpectOneProgramMessage(Export("12a", 3, syEAN13), "Nelze vytvořit výstupní soubor.");
@@ -136,8 +134,7 @@ TEST_F(ExportTest, OutputThatCannotBeCreatedShowsOnlyItsMessage)
 }
 
 // The EAN-8 line of a number below 10^7, computed here on its own: weights 3, 1, 3, ... from the left.
-std::string Ean8Line(int number)
-{
+std::string Ean8Line(int number) {
     std::string digits = std::to_string(number);
     digits.insert(0, 7 - digits.size(), '0');
     int sum = 0;
@@ -153,8 +150,7 @@ struct FullDisk : NamedRow {
 
 class FullDiskTest : public ExportTest, public ::testing::WithParamInterface<FullDisk> {};
 
-TEST_P(FullDiskTest, StopsWithItsMessageAndKeepsWhatWasWritten)
-{
+TEST_P(FullDiskTest, StopsWithItsMessageAndKeepsWhatWasWritten) {
     const FullDisk& row = GetParam();
     std::vector<ShownBox> shown;
     {

@@ -23,15 +23,13 @@ const char* const TargetBytes = "target bytes\r\n";
 // really fail. Effective ids only, so the test gets root back afterwards.
 class Unprivileged {
 public:
-    Unprivileged()
-    {
+    Unprivileged() {
         if (geteuid() != 0)
             return;
         dropped = setegid(Nobody) == 0 && seteuid(Nobody) == 0;
         EXPECT_TRUE(dropped) << "cannot run as nobody";
     }
-    ~Unprivileged()
-    {
+    ~Unprivileged() {
         if (dropped) {
             EXPECT_TRUE(seteuid(0) == 0 && setegid(0) == 0) << "cannot get root back";
         }
@@ -59,11 +57,10 @@ struct Writer : NamedRow {
 void Convert() { ConvertListFile(syEAN13); }
 void Export() { ExportCodeRun("123", 2, syEAN13); }
 
-class LinkedOutputTest : public ::testing::TestWithParam<std::tuple<Place, Writer>>, protected TemporaryCurrentDirectory {
-};
+class LinkedOutputTest : public ::testing::TestWithParam<std::tuple<Place, Writer>>,
+                         protected TemporaryCurrentDirectory {};
 
-TEST_P(LinkedOutputTest, AnOutputLinkIsRemovedOrRefusedButNeverWrittenThrough)
-{
+TEST_P(LinkedOutputTest, AnOutputLinkIsRemovedOrRefusedButNeverWrittenThrough) {
     const auto& [place, writer] = GetParam();
     if (!place.removable && geteuid() != 0 && (place.mode & fs::perms::sticky_bit) != fs::perms::none)
         GTEST_SKIP() << "another owner's link needs root to set up";
@@ -104,9 +101,9 @@ constexpr fs::perms Everyone = fs::perms::all;
 INSTANTIATE_TEST_SUITE_P(
     Rows, LinkedOutputTest,
     ::testing::Combine(
-        ::testing::Values(Place{"DirectoryNotWritable", fs::perms::owner_read | fs::perms::owner_exec |
-                                                            fs::perms::group_read | fs::perms::group_exec |
-                                                            fs::perms::others_read | fs::perms::others_exec,
+        ::testing::Values(Place{"DirectoryNotWritable",
+                                fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
                                 false},
                           Place{"StickyDirectoryWithAnotherOwnersLink", Everyone | fs::perms::sticky_bit, false},
                           Place{"WritableDirectory", Everyone, true}),

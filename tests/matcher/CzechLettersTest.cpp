@@ -9,8 +9,7 @@
 namespace {
 
 // The system's own converter gives the Windows-1250 bytes independently of our tables.
-std::string ToWindows1250(std::string utf8)
-{
+std::string ToWindows1250(std::string utf8) {
     iconv_t converter = iconv_open("WINDOWS-1250", "UTF-8");
     if (converter == reinterpret_cast<iconv_t>(-1))
         return "iconv has no WINDOWS-1250";
@@ -27,15 +26,13 @@ std::string ToWindows1250(std::string utf8)
     return out;
 }
 
-TEST(CzechLetters, TablesHoldTheWindows1250Letters)
-{
+TEST(CzechLetters, TablesHoldTheWindows1250Letters) {
     EXPECT_EQ(std::string(CzechLowerLetters), ToWindows1250("áčďéěíňóřšťúůýž"));
     EXPECT_EQ(std::string(CzechUpperLetters), ToWindows1250("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ"));
     EXPECT_EQ(std::string(CzechLetters), std::string(CzechLowerLetters) + CzechUpperLetters);
 }
 
-TEST(CzechLetters, CaseClassesTakeOnlyTheirHalf)
-{
+TEST(CzechLetters, CaseClassesTakeOnlyTheirHalf) {
     for (const char* p = CzechLowerLetters; *p != '\0'; ++p) {
         const char subject[] = {*p, '\0'};
         EXPECT_EQ(MatchPattern(subject, "l"), mpMatch) << int(static_cast<unsigned char>(*p));
@@ -52,4 +49,4 @@ TEST(CzechLetters, CaseClassesTakeOnlyTheirHalf)
     }
 }
 
-} // namespace
+}  // namespace

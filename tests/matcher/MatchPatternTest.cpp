@@ -13,20 +13,13 @@ struct FitCase {
     int Expected;
 };
 
-std::string RowName(const char* name)
-{
-    return name;
-}
+std::string RowName(const char* name) { return name; }
 
-void PrintTo(const FitCase& row, std::ostream* os)
-{
-    *os << '"' << row.Pattern << "\" on \"" << row.Subject << '"';
-}
+void PrintTo(const FitCase& row, std::ostream* os) { *os << '"' << row.Pattern << "\" on \"" << row.Subject << '"'; }
 
 class Fits : public testing::TestWithParam<FitCase> {};
 
-TEST_P(Fits, GivesMatchOrNoMatch)
-{
+TEST_P(Fits, GivesMatchOrNoMatch) {
     const FitCase& row = GetParam();
     EXPECT_EQ(MatchPattern(row.Subject, row.Pattern), row.Expected)
         << "pattern \"" << row.Pattern << "\", subject \"" << row.Subject << "\"";
@@ -57,7 +50,7 @@ const FitCase SystemPatternCases[] = {
     {"Code39_SixteenLetters", "1.15(N|A|[-. $/+%])", "ABCDEFGHIJKLMNOP", mpNoMatch},
     {"Code39_Asterisk", "1.15(N|A|[-. $/+%])", "A*B", mpNoMatch},
     {"Code39_Comma", "1.15(N|A|[-. $/+%])", "A,B", mpNoMatch},
-    {"Code39_CzechLetter", "1.15(N|A|[-. $/+%])", "\x9E", mpNoMatch}, // ž
+    {"Code39_CzechLetter", "1.15(N|A|[-. $/+%])", "\x9E", mpNoMatch},  // ž
     {"Code39_Empty", "1.15(N|A|[-. $/+%])", "", mpNoMatch},
 };
 INSTANTIATE_TEST_SUITE_P(SystemPatterns, Fits, testing::ValuesIn(SystemPatternCases),
@@ -120,8 +113,7 @@ const FitCase LiteralAndSetCases[] = {
     {"EmptyLiteralEmptySubject", "''", "", mpNoMatch},
     {"EmptyLiteralNonEmptySubject", "''", "x", mpNoMatch},
     {"EmptyLiteralThreeTimes", "3''", "x", mpNoMatch},
-    {"LiteralOf33Bytes", "'abcdefghijklmnopqrstuvwxyz0123456'", "abcdefghijklmnopqrstuvwxyz0123456",
-     mpMatch},
+    {"LiteralOf33Bytes", "'abcdefghijklmnopqrstuvwxyz0123456'", "abcdefghijklmnopqrstuvwxyz0123456", mpMatch},
     {"SetHyphenIsMember", "[a-c]", "-", mpMatch},
     {"SetHasNoRanges", "[a-c]", "b", mpNoMatch},
     {"SetHoldsQuote", "[']", "'", mpMatch},
@@ -129,22 +121,22 @@ const FitCase LiteralAndSetCases[] = {
     {"EmptySetEmptySubject", "[]", "", mpNoMatch},
     {"EmptySetNonEmptySubject", "[]", "x", mpNoMatch},
     {"SetOf33Bytes", "5[abcdefghijklmnopqrstuvwxyz0123456]", "a6z0q", mpMatch},
-    {"SetHighByte", "[\x9E]", "\x9E", mpMatch}, // ž
+    {"SetHighByte", "[\x9E]", "\x9E", mpMatch},  // ž
     {"SetRepeatsOverItsMembers", ".[ab]N", "abba5", mpMatch},
     {"SetRepeatStopsAtNonMember", "3[ab]", "abx", mpNoMatch},
-    {"SetRepeatsHighBytes", "3[\x9E\x8E\x80]", "\x8E\x80\x9E", mpMatch}, // Ž, ž
+    {"SetRepeatsHighBytes", "3[\x9E\x8E\x80]", "\x8E\x80\x9E", mpMatch},  // Ž, ž
     {"SetRepeatRefusesNeighbourOfHighMember", "2[\x9E]", "\x9E\x9F", mpNoMatch},
 };
 INSTANTIATE_TEST_SUITE_P(LiteralsAndSets, Fits, testing::ValuesIn(LiteralAndSetCases),
                          [](const auto& info) { return RowName(info.param.Name); });
 
 const FitCase ClassCases[] = {
-    {"CzechAnyTakesSmall", "a", "\x9E", mpMatch},       // ž
-    {"CzechAnyTakesCapital", "a", "\x8E", mpMatch},     // Ž
-    {"CzechSmallTakesSmall", "l", "\x9E", mpMatch},     // ž
-    {"CzechSmallRefusesCapital", "l", "\x8E", mpNoMatch}, // Ž
-    {"CzechCapitalTakesCapital", "u", "\x8E", mpMatch},   // Ž
-    {"CzechCapitalRefusesSmall", "u", "\x9E", mpNoMatch}, // ž
+    {"CzechAnyTakesSmall", "a", "\x9E", mpMatch},          // ž
+    {"CzechAnyTakesCapital", "a", "\x8E", mpMatch},        // Ž
+    {"CzechSmallTakesSmall", "l", "\x9E", mpMatch},        // ž
+    {"CzechSmallRefusesCapital", "l", "\x8E", mpNoMatch},  // Ž
+    {"CzechCapitalTakesCapital", "u", "\x8E", mpMatch},    // Ž
+    {"CzechCapitalRefusesSmall", "u", "\x9E", mpNoMatch},  // ž
     {"AsciiLetterRefusesCzechSmall", "A", "\x9E", mpNoMatch},
     {"AsciiLetterRefusesCzechCapital", "A", "\x8E", mpNoMatch},
     {"AnyByteTakesDelete", "c", "\x7F", mpMatch},
@@ -180,8 +172,7 @@ const FitCase GroupCases[] = {
 INSTANTIATE_TEST_SUITE_P(Groups, Fits, testing::ValuesIn(GroupCases),
                          [](const auto& info) { return RowName(info.param.Name); });
 
-TEST(Counts, LargestCountTakesExactly9999Bytes)
-{
+TEST(Counts, LargestCountTakesExactly9999Bytes) {
     const std::string digits(9999, '7');
     EXPECT_EQ(MatchPattern(digits.c_str(), "9999N"), mpMatch);
     EXPECT_EQ(MatchPattern((digits + "7").c_str(), "9999N"), mpNoMatch);
@@ -189,13 +180,12 @@ TEST(Counts, LargestCountTakesExactly9999Bytes)
     EXPECT_EQ(MatchPattern((digits + "7").c_str(), "1.N1N"), mpMatch);
 }
 
-TEST(Classes, EachLetterAcceptsItsNumberOfBytes)
-{
+TEST(Classes, EachLetterAcceptsItsNumberOfBytes) {
     const struct {
         const char* Letter;
         int Bytes;
-    } classes[] = {{"N", 10},  {"A", 52},  {"U", 26},  {"L", 26},  {"a", 82},
-                   {"u", 41},  {"l", 41},  {"C", 95},  {"c", 224}, {"$", 31}};
+    } classes[] = {{"N", 10}, {"A", 52}, {"U", 26}, {"L", 26},  {"a", 82},
+                   {"u", 41}, {"l", 41}, {"C", 95}, {"c", 224}, {"$", 31}};
     for (const auto& cls : classes) {
         int accepted = 0;
         for (int byte = 1; byte < 256; ++byte) {
@@ -278,15 +268,11 @@ const ErrorCase ErrorCases[] = {
 // Subjects that fit, fall short, overrun or hold bytes no pattern here accepts.
 const char* const ErrorSubjects[] = {"", "5", "12345", "abc", "A B", "\x9E", "1234567890123", "xxxx"};
 
-void PrintTo(const ErrorCase& row, std::ostream* os)
-{
-    *os << '"' << row.Pattern << '"';
-}
+void PrintTo(const ErrorCase& row, std::ostream* os) { *os << '"' << row.Pattern << '"'; }
 
 class Malformed : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(Malformed, GivesItsErrorWhateverTheSubject)
-{
+TEST_P(Malformed, GivesItsErrorWhateverTheSubject) {
     const ErrorCase& row = GetParam();
     for (const char* subject : ErrorSubjects)
         EXPECT_EQ(MatchPattern(subject, row.Pattern.c_str()), row.Expected)
@@ -296,32 +282,27 @@ TEST_P(Malformed, GivesItsErrorWhateverTheSubject)
 INSTANTIATE_TEST_SUITE_P(Errors, Malformed, testing::ValuesIn(ErrorCases),
                          [](const auto& info) { return RowName(info.param.Name); });
 
-std::string Nested(int depth, const std::string& inner)
-{
+std::string Nested(int depth, const std::string& inner) {
     return std::string(depth, '(') + inner + std::string(depth, ')');
 }
 
-TEST(Nesting, DeepestAllowedGroupMatches)
-{
+TEST(Nesting, DeepestAllowedGroupMatches) {
     EXPECT_EQ(MatchPattern("5", Nested(MaxGroupDepth, "N").c_str()), mpMatch);
     EXPECT_EQ(MatchPattern("", Nested(MaxGroupDepth, "N").c_str()), mpNoMatch);
 }
 
-TEST(Nesting, OneLevelTooDeepIsMalformed)
-{
+TEST(Nesting, OneLevelTooDeepIsMalformed) {
     EXPECT_EQ(MatchPattern("5", Nested(MaxGroupDepth + 1, "N").c_str()), mpBadPatternChar);
     EXPECT_EQ(MatchPattern("5", ("0" + Nested(MaxGroupDepth + 1, "N")).c_str()), mpBadPatternChar);
 }
 
-TEST(Nesting, HundredThousandOpenGroupsAreMalformed)
-{
+TEST(Nesting, HundredThousandOpenGroupsAreMalformed) {
     const std::string opens(100000, '(');
     EXPECT_EQ(MatchPattern("", opens.c_str()), mpBadPatternChar);
     EXPECT_EQ(MatchPattern("", Nested(100000, "").c_str()), mpBadPatternChar);
 }
 
-TEST(Cursor, TopLevelRestsOnThePatternsEnd)
-{
+TEST(Cursor, TopLevelRestsOnThePatternsEnd) {
     MatchCursor c{0, 0, 0};
     EXPECT_EQ(MatchPatternAt("123456789012", "12N", c), mpMatch);
     EXPECT_EQ(c.PatternPos, 3);
@@ -329,8 +310,7 @@ TEST(Cursor, TopLevelRestsOnThePatternsEnd)
     EXPECT_EQ(c.GroupDepth, 0);
 }
 
-TEST(Cursor, GroupLevelEndsAtFurthestAlternative)
-{
+TEST(Cursor, GroupLevelEndsAtFurthestAlternative) {
     // The body of "(N|NN)" read as one group level from subject position 1.
     MatchCursor c{1, 1, 1};
     EXPECT_EQ(MatchPatternAt("x123", "(N|NN)", c), mpMatch);
@@ -339,8 +319,7 @@ TEST(Cursor, GroupLevelEndsAtFurthestAlternative)
     EXPECT_EQ(c.GroupDepth, 1);
 }
 
-TEST(Cursor, FailedGroupLevelGoesBackToItsStart)
-{
+TEST(Cursor, FailedGroupLevelGoesBackToItsStart) {
     MatchCursor c{1, 1, 1};
     EXPECT_EQ(MatchPatternAt("x123", "(A|'1x')", c), mpNoMatch);
     EXPECT_EQ(c.PatternPos, 7);
@@ -348,8 +327,7 @@ TEST(Cursor, FailedGroupLevelGoesBackToItsStart)
     EXPECT_EQ(c.GroupDepth, 1);
 }
 
-TEST(Cursor, NestedGroupsLeaveDepthAsItWas)
-{
+TEST(Cursor, NestedGroupsLeaveDepthAsItWas) {
     MatchCursor c{1, 0, 1};
     EXPECT_EQ(MatchPatternAt("1a2b", "(2(N(A|N)))", c), mpMatch);
     EXPECT_EQ(c.PatternPos, 10);
@@ -357,4 +335,4 @@ TEST(Cursor, NestedGroupsLeaveDepthAsItWas)
     EXPECT_EQ(c.GroupDepth, 1);
 }
 
-} // namespace
+}  // namespace

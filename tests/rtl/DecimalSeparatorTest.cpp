@@ -15,8 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The start value comes from the environment the program was started with.
-TEST(DecimalSeparatorAtStart, HoldsTheSeparatorOfTheStartingEnvironment)
-{
+TEST(DecimalSeparatorAtStart, HoldsTheSeparatorOfTheStartingEnvironment) {
     EXPECT_EQ(DecimalSeparator, LocaleDecimalSeparator());
 }
 
@@ -24,12 +23,12 @@ TEST(DecimalSeparatorAtStart, HoldsTheSeparatorOfTheStartingEnvironment)
 // Czech with its ",", and Pashto, whose radix U+066B takes two bytes in UTF-8.
 class LocaleEnvironment : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         directory_.emplace();
         for (const char* name : {"cs_CZ", "ps_AF"}) {
             fs::path target = *directory_ / (std::string(name) + ".UTF-8");
-            std::string command = "localedef -i " + std::string(name) + " -f UTF-8 '" + target.string() + "' >/dev/null 2>&1";
+            std::string command =
+                "localedef -i " + std::string(name) + " -f UTF-8 '" + target.string() + "' >/dev/null 2>&1";
             (void)std::system(command.c_str());
             ASSERT_TRUE(fs::exists(target / "LC_NUMERIC")) << "localedef could not build " << name;
         }
@@ -37,27 +36,23 @@ protected:
 
     static void TearDownTestSuite() { directory_.reset(); }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         for (const char* name : Variables)
             saved_.push_back(Get(name));
         setenv("LOCPATH", directory_->Path().c_str(), 1);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         for (std::size_t i = 0; i < std::size(Variables); ++i)
             Set(Variables[i], saved_[i]);
     }
 
-    static std::optional<std::string> Get(const char* name)
-    {
+    static std::optional<std::string> Get(const char* name) {
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
     }
 
-    static void Set(const char* name, const std::optional<std::string>& value)
-    {
+    static void Set(const char* name, const std::optional<std::string>& value) {
         if (value)
             setenv(name, value->c_str(), 1);
         else
@@ -89,8 +84,7 @@ const EnvironmentCase Environments[] = {
     {"RadixOfTwoBytes", "ps_AF.UTF-8", nullptr, nullptr, '.'},
 };
 
-TEST_F(LocaleEnvironment, ReadsTheRadixOfTheChosenLocale)
-{
+TEST_F(LocaleEnvironment, ReadsTheRadixOfTheChosenLocale) {
     for (const EnvironmentCase& row : Environments) {
         SCOPED_TRACE(row.name);
         Set("LC_ALL", row.lcAll ? std::optional<std::string>(row.lcAll) : std::nullopt);
@@ -100,8 +94,7 @@ TEST_F(LocaleEnvironment, ReadsTheRadixOfTheChosenLocale)
     }
 }
 
-TEST_F(LocaleEnvironment, LeavesTheProcessLocaleAlone)
-{
+TEST_F(LocaleEnvironment, LeavesTheProcessLocaleAlone) {
     std::string before = std::setlocale(LC_ALL, nullptr);
     setenv("LC_ALL", "cs_CZ.UTF-8", 1);
     EXPECT_EQ(LocaleDecimalSeparator(), ',');
@@ -109,4 +102,4 @@ TEST_F(LocaleEnvironment, LeavesTheProcessLocaleAlone)
     EXPECT_EQ(std::localeconv()->decimal_point, std::string("."));
 }
 
-} // namespace
+}  // namespace

@@ -24,8 +24,7 @@ protected:
 };
 
 // Runs as root in CI, where only the layer stands between a read-only file and its removal.
-TEST_P(DeleteFileATest, RemovesOnlyWhatWindowsWould)
-{
+TEST_P(DeleteFileATest, RemovesOnlyWhatWindowsWould) {
     const Removal& row = GetParam();
     fs::path target = dir / "target";
     std::string setup = row.setup;
@@ -47,9 +46,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeleteFileATest,
                                            Removal{"MissingFile", "missing", false}),
                          RowName);
 
-TEST(DeleteFileANull, NullNameIsRefused)
-{
-    EXPECT_FALSE(DeleteFileA(nullptr));
-}
+TEST(DeleteFileANull, NullNameIsRefused) { EXPECT_FALSE(DeleteFileA(nullptr)); }
 
 }  // namespace

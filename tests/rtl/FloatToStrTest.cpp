@@ -50,18 +50,15 @@ const FormatCase Formats[] = {
 
 class FloatToStrFormats : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(FloatToStrFormats, WritesFifteenSignificantDigits)
-{
+TEST_P(FloatToStrFormats, WritesFifteenSignificantDigits) {
     SeparatorScope separator('.');
     EXPECT_EQ(FloatToStr(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FloatToStrFormats, ::testing::ValuesIn(Formats),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Values, FloatToStrFormats, ::testing::ValuesIn(Formats), RowName);
 
 // The export writes code + line index: from 10^15 on, neighbouring lines share a text.
-TEST(FloatToStrExportRun, WritesTheLinesOfARunFromFifteenNines)
-{
+TEST(FloatToStrExportRun, WritesTheLinesOfARunFromFifteenNines) {
     SeparatorScope separator('.');
     const char* lines[] = {"999999999999999", "1E15", "1E15", "1E15", "1E15", "1E15", "1.00000000000001E15"};
     for (int i = 0; i < 7; ++i)
@@ -70,8 +67,7 @@ TEST(FloatToStrExportRun, WritesTheLinesOfARunFromFifteenNines)
 
 // Whole numbers below 10^15 have their own quick way to text: it must write what the C library's exact
 // "%.0f" writes, with no separator and no exponent, up to the last one below the exponent form.
-TEST(FloatToStrWholeNumbers, WritesEveryDigitUpToTheExponentForm)
-{
+TEST(FloatToStrWholeNumbers, WritesEveryDigitUpToTheExponentForm) {
     SeparatorScope separator(',');
     std::mt19937_64 random(2024);
     std::uniform_int_distribution<long long> whole(-999999999999999, 999999999999999);
@@ -85,8 +81,7 @@ TEST(FloatToStrWholeNumbers, WritesEveryDigitUpToTheExponentForm)
     }
 }
 
-TEST(FloatToStrSeparator, FollowsDecimalSeparator)
-{
+TEST(FloatToStrSeparator, FollowsDecimalSeparator) {
     SeparatorScope separator(',');
     EXPECT_EQ(FloatToStr(12.5), "12,5");
     EXPECT_EQ(FloatToStr(1.5e20), "1,5E20");
@@ -96,11 +91,11 @@ TEST(FloatToStrSeparator, FollowsDecimalSeparator)
 // The C library's 18 correctly rounded digits ("%.17e"), then the 16th digit decides: the
 // value of that text must equal the value of ours, and ours must take the exponent form
 // exactly where the rounded exponent lies outside -4..14.
-void ExpectAsCLibraryDigits(double value)
-{
+void ExpectAsCLibraryDigits(double value) {
     char eighteen[64];
     std::snprintf(eighteen, sizeof eighteen, "%.17e", value);
-    std::string mantissa = std::string(1, eighteen[value < 0 ? 1 : 0]) + std::string(eighteen + (value < 0 ? 3 : 2), 17);
+    std::string mantissa =
+        std::string(1, eighteen[value < 0 ? 1 : 0]) + std::string(eighteen + (value < 0 ? 3 : 2), 17);
     int exponent = std::atoi(std::strchr(eighteen, 'e') + 1);
     long long sixteen = std::stoll(mantissa.substr(0, 16));
     long long fifteen = sixteen / 10 + (sixteen % 10 >= 5 ? 1 : 0);
@@ -115,8 +110,7 @@ void ExpectAsCLibraryDigits(double value)
     EXPECT_EQ(text.find('E') != AnsiString::npos, exponentForm) << eighteen << " gave " << text;
 }
 
-TEST(FloatToStrDigits, MatchesTheCLibraryOnRandomDoubles)
-{
+TEST(FloatToStrDigits, MatchesTheCLibraryOnRandomDoubles) {
     SeparatorScope separator('.');
     std::mt19937_64 random(1999);
     std::uniform_int_distribution<std::uint64_t> bits(1, 0x7FEFFFFFFFFFFFFF);
@@ -132,4 +126,4 @@ TEST(FloatToStrDigits, MatchesTheCLibraryOnRandomDoubles)
     }
 }
 
-} // namespace
+}  // namespace

@@ -16,25 +16,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadWhole(const fs::path& path)
-{
+std::string ReadWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteWhole(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteWhole(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-int OpenDescriptorCount()
-{
+int OpenDescriptorCount() {
     return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
 }
 
 // Read system calls of this process so far, or -1 where the kernel does not count them.
-long ReadSystemCalls()
-{
+long ReadSystemCalls() {
     std::ifstream io("/proc/self/io");
     std::string key;
     long value;
@@ -51,8 +45,7 @@ protected:
     TemporaryDirectory dir;
 };
 
-std::string AllBytesTwice()
-{
+std::string AllBytesTwice() {
     std::string bytes;
     for (int round = 0; round < 2; ++round)
         for (int byte = 0; byte < 256; ++byte)
@@ -60,8 +53,7 @@ std::string AllBytesTwice()
     return bytes;
 }
 
-TEST_F(LowLevelIOTest, BytesPassUnchangedBothWays)
-{
+TEST_F(LowLevelIOTest, BytesPassUnchangedBothWays) {
     std::string bytes = AllBytesTwice() + "\r\n\x1A\r\n";
     std::string name = Path("bytes.bin");
     int file = rtl::open(name.c_str(), rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate);
@@ -82,8 +74,7 @@ TEST_F(LowLevelIOTest, BytesPassUnchangedBothWays)
     EXPECT_EQ(back, bytes);
 }
 
-TEST_F(LowLevelIOTest, ReadsLongerThanTheBufferComeWhole)
-{
+TEST_F(LowLevelIOTest, ReadsLongerThanTheBufferComeWhole) {
     std::string bytes(300'000, 'x');
     bytes[123'456] = '\0';
     bytes.back() = 'y';
@@ -108,8 +99,7 @@ struct Refusal : NamedRow {
 
 class OpenRefusalTest : public LowLevelIOTest, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(OpenRefusalTest, RefusesAndKeepsTheFileAndNoDescriptor)
-{
+TEST_P(OpenRefusalTest, RefusesAndKeepsTheFileAndNoDescriptor) {
     const Refusal& row = GetParam();
     std::string name = Path("target");
     std::string setup = row.setup;
@@ -141,25 +131,23 @@ TEST_P(OpenRefusalTest, RefusesAndKeepsTheFileAndNoDescriptor)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, OpenRefusalTest,
-    ::testing::Values(
-        Refusal{"ReadOnlyFileForWriting", "read-only", rtl::OpenReadWrite, EACCES},
-        Refusal{"ReadOnlyFileForCreating", "read-only", rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate,
-                EACCES},
-        Refusal{"DirectoryForReading", "directory", rtl::OpenRead, EACCES},
-        Refusal{"DirectoryForWriting", "directory", rtl::OpenReadWrite, EACCES},
-        Refusal{"DirectoryForCreating", "directory", rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate,
-                EACCES},
-        Refusal{"MissingFileForReading", "missing", rtl::OpenRead, ENOENT},
-        // Neither would ever end, and a FIFO without a writer would not even open.
-        Refusal{"FifoForReading", "fifo", rtl::OpenRead, EACCES},
-        Refusal{"DeviceForReading", "link to /dev/zero", rtl::OpenRead, EACCES},
-        Refusal{"FifoForWriting", "fifo", rtl::OpenReadWrite, EACCES},
-        Refusal{"LinkForCreatingWithoutFollowing", "link to a file",
-                rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate | rtl::OpenNoFollow, ELOOP}),
+    ::testing::Values(Refusal{"ReadOnlyFileForWriting", "read-only", rtl::OpenReadWrite, EACCES},
+                      Refusal{"ReadOnlyFileForCreating", "read-only",
+                              rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate, EACCES},
+                      Refusal{"DirectoryForReading", "directory", rtl::OpenRead, EACCES},
+                      Refusal{"DirectoryForWriting", "directory", rtl::OpenReadWrite, EACCES},
+                      Refusal{"DirectoryForCreating", "directory",
+                              rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate, EACCES},
+                      Refusal{"MissingFileForReading", "missing", rtl::OpenRead, ENOENT},
+                      // Neither would ever end, and a FIFO without a writer would not even open.
+                      Refusal{"FifoForReading", "fifo", rtl::OpenRead, EACCES},
+                      Refusal{"DeviceForReading", "link to /dev/zero", rtl::OpenRead, EACCES},
+                      Refusal{"FifoForWriting", "fifo", rtl::OpenReadWrite, EACCES},
+                      Refusal{"LinkForCreatingWithoutFollowing", "link to a file",
+                              rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate | rtl::OpenNoFollow, ELOOP}),
     RowName);
 
-TEST_F(LowLevelIOTest, ReadOnlyFileOpensForReading)
-{
+TEST_F(LowLevelIOTest, ReadOnlyFileOpensForReading) {
     WriteWhole(dir / "ro", "abc");
     fs::permissions(dir / "ro", fs::perms::owner_read);
     int file = rtl::open(Path("ro").c_str(), rtl::OpenRead);
@@ -171,8 +159,7 @@ TEST_F(LowLevelIOTest, ReadOnlyFileOpensForReading)
     EXPECT_EQ(rtl::close(file), 0);
 }
 
-TEST_F(LowLevelIOTest, ALinkToAFileIsFollowedWhereLinksAreAllowed)
-{
+TEST_F(LowLevelIOTest, ALinkToAFileIsFollowedWhereLinksAreAllowed) {
     WriteWhole(dir / "real", "abc");
     fs::create_symlink(dir / "real", dir / "link");
     for (int flags : {rtl::OpenRead, rtl::OpenReadWrite}) {
@@ -186,8 +173,7 @@ TEST_F(LowLevelIOTest, ALinkToAFileIsFollowedWhereLinksAreAllowed)
     }
 }
 
-TEST_F(LowLevelIOTest, CreatedFileIsReadableAndWritableByItsUserWhateverTheUmask)
-{
+TEST_F(LowLevelIOTest, CreatedFileIsReadableAndWritableByItsUserWhateverTheUmask) {
     mode_t old = umask(0277);
     int file = rtl::open(Path("new").c_str(), rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate);
     umask(old);
@@ -198,8 +184,7 @@ TEST_F(LowLevelIOTest, CreatedFileIsReadableAndWritableByItsUserWhateverTheUmask
     EXPECT_EQ(status.st_mode & (S_IRUSR | S_IWUSR), S_IRUSR | S_IWUSR);
 }
 
-TEST_F(LowLevelIOTest, TruncateEmptiesAnExistingFile)
-{
+TEST_F(LowLevelIOTest, TruncateEmptiesAnExistingFile) {
     WriteWhole(dir / "old", "old bytes");
     int file = rtl::open(Path("old").c_str(), rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate);
     ASSERT_GE(file, 0);
@@ -207,8 +192,7 @@ TEST_F(LowLevelIOTest, TruncateEmptiesAnExistingFile)
     EXPECT_EQ(fs::file_size(dir / "old"), 0u);
 }
 
-TEST_F(LowLevelIOTest, OneByteReadsAreNotASystemCallEach)
-{
+TEST_F(LowLevelIOTest, OneByteReadsAreNotASystemCallEach) {
     WriteWhole(dir / "many", std::string(100'000, 'a'));
     if (ReadSystemCalls() < 0)
         GTEST_SKIP() << "/proc/self/io does not count read calls here";
@@ -225,8 +209,7 @@ TEST_F(LowLevelIOTest, OneByteReadsAreNotASystemCallEach)
     EXPECT_EQ(rtl::close(file), 0);
 }
 
-TEST_F(LowLevelIOTest, WriteAfterReadLandsAtTheReadPosition)
-{
+TEST_F(LowLevelIOTest, WriteAfterReadLandsAtTheReadPosition) {
     WriteWhole(dir / "rw", "hello world");
     int file = rtl::open(Path("rw").c_str(), rtl::OpenReadWrite);
     ASSERT_GE(file, 0);
@@ -239,8 +222,7 @@ TEST_F(LowLevelIOTest, WriteAfterReadLandsAtTheReadPosition)
     EXPECT_EQ(ReadWhole(dir / "rw"), "hJllo world");
 }
 
-TEST_F(LowLevelIOTest, ReadAndWriteTakeTurnsAtOnePosition)
-{
+TEST_F(LowLevelIOTest, ReadAndWriteTakeTurnsAtOnePosition) {
     WriteWhole(dir / "rw", "hello world");
     int file = rtl::open(Path("rw").c_str(), rtl::OpenReadWrite);
     ASSERT_GE(file, 0);
@@ -257,8 +239,7 @@ TEST_F(LowLevelIOTest, ReadAndWriteTakeTurnsAtOnePosition)
 }
 
 // Short writes gather in the buffer, long ones go straight to the file: the bytes keep their order.
-TEST_F(LowLevelIOTest, WritesOfEverySizeKeepTheirOrder)
-{
+TEST_F(LowLevelIOTest, WritesOfEverySizeKeepTheirOrder) {
     std::string name = Path("sizes.bin");
     int file = rtl::open(name.c_str(), rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate);
     ASSERT_GE(file, 0);
@@ -274,16 +255,14 @@ TEST_F(LowLevelIOTest, WritesOfEverySizeKeepTheirOrder)
     EXPECT_EQ(ReadWhole(name), expected);
 }
 
-TEST(LowLevelIOFailure, ShortWriteToFullDiskFailsAtTheLatestAtClose)
-{
+TEST(LowLevelIOFailure, ShortWriteToFullDiskFailsAtTheLatestAtClose) {
     int file = rtl::open("/dev/full", rtl::OpenReadWrite);
     ASSERT_GE(file, 0);
     rtl::write(file, "0000000001236\r\n", 15);
     EXPECT_EQ(rtl::close(file), -1);
 }
 
-TEST(LowLevelIOFailure, WriteThatFillsTheBufferToFullDiskFailsThereAndAfter)
-{
+TEST(LowLevelIOFailure, WriteThatFillsTheBufferToFullDiskFailsThereAndAfter) {
     int file = rtl::open("/dev/full", rtl::OpenReadWrite);
     ASSERT_GE(file, 0);
     std::string line = "0000000001236\r\n";
@@ -296,8 +275,7 @@ TEST(LowLevelIOFailure, WriteThatFillsTheBufferToFullDiskFailsThereAndAfter)
     EXPECT_EQ(rtl::close(file), -1);
 }
 
-TEST(LowLevelIOFailure, UnknownDescriptorsAreRefused)
-{
+TEST(LowLevelIOFailure, UnknownDescriptorsAreRefused) {
     char byte;
     for (int file : {-1, 0, 1000000}) {
         SCOPED_TRACE(file);

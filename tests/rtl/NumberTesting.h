@@ -15,8 +15,8 @@
 static_assert(LDBL_MANT_DIG >= 64, "midpoints between doubles need a wider long double");
 
 // Equal bit patterns: tells -0 from 0 and compares not-a-number by its sign.
-inline ::testing::AssertionResult SameDouble(const char* expectedText, const char* actualText, double expected, double actual)
-{
+inline ::testing::AssertionResult SameDouble(const char* expectedText, const char* actualText, double expected,
+                                             double actual) {
     if (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual))
         return ::testing::AssertionSuccess();
     char buffer[200];
@@ -40,8 +40,7 @@ private:
 
 // The exact decimal text of a long double, by the C library: every value of the double range
 // and the midpoints between doubles need at most 1,100 fraction digits.
-inline std::string ExactText(long double value)
-{
+inline std::string ExactText(long double value) {
     std::string text(1500, '\0');
     int length = std::snprintf(text.data(), text.size(), "%.1100Lf", value);
     text.resize(static_cast<std::size_t>(length));

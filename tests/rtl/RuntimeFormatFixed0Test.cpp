@@ -47,24 +47,20 @@ const FormatCase Formats[] = {
 
 class RuntimeFormatFixed0Writes : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(RuntimeFormatFixed0Writes, WritesTheRoundedInteger)
-{
+TEST_P(RuntimeFormatFixed0Writes, WritesTheRoundedInteger) {
     EXPECT_EQ(RuntimeFormatFixed0(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RuntimeFormatFixed0Writes, ::testing::ValuesIn(Formats),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Values, RuntimeFormatFixed0Writes, ::testing::ValuesIn(Formats), RowName);
 
-std::string CLibraryFixed0(double value)
-{
+std::string CLibraryFixed0(double value) {
     char text[400];
     std::snprintf(text, sizeof text, "%.0f", value);
     return text;
 }
 
 // Below 10^19 every digit is exact: the C library's "%.0f" (a tie to even) is the reference.
-TEST(RuntimeFormatFixed0Digits, MatchesTheCLibraryBelowTenToThe19)
-{
+TEST(RuntimeFormatFixed0Digits, MatchesTheCLibraryBelowTenToThe19) {
     std::mt19937_64 random(1974);
     std::uniform_int_distribution<std::uint64_t> bits(0, std::bit_cast<std::uint64_t>(1e19) - 1);
     std::uniform_int_distribution<long long> whole(0, 9007199254740991);
@@ -81,8 +77,7 @@ TEST(RuntimeFormatFixed0Digits, MatchesTheCLibraryBelowTenToThe19)
 
 // From 10^19 on: the C library's 19 correctly rounded digits ("%.18e"), the places after them
 // "0"; from 10^40 on in the exponent form of 45 or 46 characters.
-TEST(RuntimeFormatFixed0Digits, KeepsNineteenDigitsFromTenToThe19)
-{
+TEST(RuntimeFormatFixed0Digits, KeepsNineteenDigitsFromTenToThe19) {
     std::mt19937_64 random(1975);
     std::uniform_int_distribution<std::uint64_t> bits(std::bit_cast<std::uint64_t>(1e19), 0x7FEFFFFFFFFFFFFF);
     for (int sample = 0; sample < 20000; ++sample) {
@@ -102,4 +97,4 @@ TEST(RuntimeFormatFixed0Digits, KeepsNineteenDigitsFromTenToThe19)
     }
 }
 
-} // namespace
+}  // namespace

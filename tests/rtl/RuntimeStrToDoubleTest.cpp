@@ -35,7 +35,10 @@ const ReadCase Reads[] = {
     {"CommaEndsTheNumber", "12,5", 12},
     {"ExponentWithoutDigits", "12e", 12},
     {"ExponentSignWithoutDigits", "12e+", 12},
-    {"NoBreakSpaceIsNoWhiteSpace", "\xA0" "12", 0},
+    {"NoBreakSpaceIsNoWhiteSpace",
+     "\xA0"
+     "12",
+     0},
     {"Plus", "+5", 5},
     {"Minus", "-5", -5},
     {"Fraction", "2.5", 2.5},
@@ -78,16 +81,13 @@ const ReadCase Reads[] = {
 
 class RuntimeStrToDoubleReads : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(RuntimeStrToDoubleReads, ReadsTheNumberAtTheStart)
-{
+TEST_P(RuntimeStrToDoubleReads, ReadsTheNumberAtTheStart) {
     EXPECT_SAME_DOUBLE(GetParam().value, RuntimeStrToDouble(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, RuntimeStrToDoubleReads, ::testing::ValuesIn(Reads),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Texts, RuntimeStrToDoubleReads, ::testing::ValuesIn(Reads), RowName);
 
-TEST(RuntimeStrToDoubleNotANumber, ReadsAQuietNotANumberWithItsSign)
-{
+TEST(RuntimeStrToDoubleNotANumber, ReadsAQuietNotANumberWithItsSign) {
     for (const char* text : {"+NAN", "-NAN", "-NANx", " +NAN7"}) {
         double value = RuntimeStrToDouble(text);
         EXPECT_TRUE(std::isnan(value)) << text;
@@ -96,15 +96,11 @@ TEST(RuntimeStrToDoubleNotANumber, ReadsAQuietNotANumberWithItsSign)
     }
 }
 
-TEST(RuntimeStrToDoubleNull, ReadsAsTheEmptyText)
-{
-    EXPECT_SAME_DOUBLE(0.0, RuntimeStrToDouble(nullptr));
-}
+TEST(RuntimeStrToDoubleNull, ReadsAsTheEmptyText) { EXPECT_SAME_DOUBLE(0.0, RuntimeStrToDouble(nullptr)); }
 
 // The reference: strtod on the same text with every significant mantissa digit after the
 // 19th turned into "0"; where strtod rounds up to infinity below 2^1024, the largest double.
-std::string WithNineteenSignificantDigits(std::string text)
-{
+std::string WithNineteenSignificantDigits(std::string text) {
     int significant = 0;
     for (char& c : text) {
         if (c == 'e' || c == 'E')
@@ -119,8 +115,7 @@ std::string WithNineteenSignificantDigits(std::string text)
     return text;
 }
 
-std::string RandomDigits(std::mt19937_64& random, int count)
-{
+std::string RandomDigits(std::mt19937_64& random, int count) {
     std::uniform_int_distribution<int> digit(0, 9);
     std::string digits;
     for (int i = 0; i < count; ++i)
@@ -129,15 +124,13 @@ std::string RandomDigits(std::mt19937_64& random, int count)
 }
 
 template <typename T>
-const T& Pick(std::mt19937_64& random, const std::vector<T>& choices)
-{
+const T& Pick(std::mt19937_64& random, const std::vector<T>& choices) {
     return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
 }
 
 // Random texts with white space before and junk after, mantissas of up to 40 digits with
 // leading zeros and the point anywhere, values from 10^-320 past the largest double.
-TEST(RuntimeStrToDoubleRounding, MatchesStrtodOnRandomTexts)
-{
+TEST(RuntimeStrToDoubleRounding, MatchesStrtodOnRandomTexts) {
     const std::vector<std::string> blanks = {"", " ", "\t", "\n\r ", "\v\f"};
     const std::vector<std::string> signs = {"", "+", "-"};
     const std::vector<std::string> zeros = {"", "0", "000"};
@@ -168,4 +161,4 @@ TEST(RuntimeStrToDoubleRounding, MatchesStrtodOnRandomTexts)
     }
 }
 
-} // namespace
+}  // namespace

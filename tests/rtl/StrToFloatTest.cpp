@@ -60,14 +60,12 @@ const AcceptedCase Accepted[] = {
 
 class StrToFloatAccepts : public ::testing::TestWithParam<AcceptedCase> {};
 
-TEST_P(StrToFloatAccepts, ReadsTheNearestDouble)
-{
+TEST_P(StrToFloatAccepts, ReadsTheNearestDouble) {
     SeparatorScope separator('.');
     EXPECT_SAME_DOUBLE(GetParam().value, StrToFloat(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatAccepts, ::testing::ValuesIn(Accepted),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatAccepts, ::testing::ValuesIn(Accepted), RowName);
 
 struct RefusedCase : NamedRow {
     AnsiString text;
@@ -102,8 +100,7 @@ const RefusedCase Refused[] = {
 
 class StrToFloatRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(StrToFloatRefuses, RaisesConvertErrorNamingTheText)
-{
+TEST_P(StrToFloatRefuses, RaisesConvertErrorNamingTheText) {
     SeparatorScope separator('.');
     const AnsiString& text = GetParam().text;
     try {
@@ -114,22 +111,17 @@ TEST_P(StrToFloatRefuses, RaisesConvertErrorNamingTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatRefuses, ::testing::ValuesIn(Refused),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatRefuses, ::testing::ValuesIn(Refused), RowName);
 
 const RefusedCase Overflowing[] = {
-    {"ExponentAtLimit", "1E500"},
-    {"ExponentInRange", "1E400"},
-    {"JustPastLargest", "1.8E308"},
-    {"PastHalfwayToTwoToThe1024", "1.7976931348623159E308"},
-    {"Negative", "-1E400"},
-    {"ManyDigits", "1" + AnsiString(400, '0')},
+    {"ExponentAtLimit", "1E500"},   {"ExponentInRange", "1E400"},
+    {"JustPastLargest", "1.8E308"}, {"PastHalfwayToTwoToThe1024", "1.7976931348623159E308"},
+    {"Negative", "-1E400"},         {"ManyDigits", "1" + AnsiString(400, '0')},
 };
 
 class StrToFloatOverflows : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(StrToFloatOverflows, RaisesOverflow)
-{
+TEST_P(StrToFloatOverflows, RaisesOverflow) {
     try {
         StrToFloat(GetParam().text);
         ADD_FAILURE() << "no exception";
@@ -138,11 +130,9 @@ TEST_P(StrToFloatOverflows, RaisesOverflow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatOverflows, ::testing::ValuesIn(Overflowing),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatOverflows, ::testing::ValuesIn(Overflowing), RowName);
 
-TEST(StrToFloatSeparator, FollowsDecimalSeparator)
-{
+TEST(StrToFloatSeparator, FollowsDecimalSeparator) {
     SeparatorScope separator(',');
     EXPECT_SAME_DOUBLE(1.5, StrToFloat("1,5"));
     EXPECT_SAME_DOUBLE(0.5, StrToFloat(",5"));
@@ -152,8 +142,7 @@ TEST(StrToFloatSeparator, FollowsDecimalSeparator)
 
 // Our conversion against the C library's strtod, which rounds correctly: on the text given,
 // overflow standing for strtod's infinity.
-void ExpectAsStrtod(const std::string& text)
-{
+void ExpectAsStrtod(const std::string& text) {
     errno = 0;
     double expected = std::strtod(text.c_str(), nullptr);
     if (std::isinf(expected)) {
@@ -165,8 +154,7 @@ void ExpectAsStrtod(const std::string& text)
     EXPECT_SAME_DOUBLE(expected, actual) << text;
 }
 
-std::string RandomDigits(std::mt19937_64& random, int count)
-{
+std::string RandomDigits(std::mt19937_64& random, int count) {
     std::uniform_int_distribution<int> digit(0, 9);
     std::string digits;
     for (int i = 0; i < count; ++i)
@@ -176,17 +164,16 @@ std::string RandomDigits(std::mt19937_64& random, int count)
 
 // Random texts across the whole range of doubles and past it: short mantissas as typed, 16 to
 // 40 digits around the precision of a double, and 750 to 850 digits around the digit limit.
-TEST(StrToFloatRounding, MatchesStrtodOnRandomTexts)
-{
+TEST(StrToFloatRounding, MatchesStrtodOnRandomTexts) {
     SeparatorScope separator('.');
     std::mt19937_64 random(20240611);
     std::uniform_int_distribution<int> lengthKind(0, 9);
     std::uniform_int_distribution<int> magnitude(-345, 312);
     for (int sample = 0; sample < 20000; ++sample) {
         int kind = lengthKind(random);
-        int count = kind < 6 ? std::uniform_int_distribution<int>(1, 15)(random)
-                  : kind < 9 ? std::uniform_int_distribution<int>(16, 40)(random)
-                             : std::uniform_int_distribution<int>(750, 850)(random);
+        int count = kind < 6   ? std::uniform_int_distribution<int>(1, 15)(random)
+                    : kind < 9 ? std::uniform_int_distribution<int>(16, 40)(random)
+                               : std::uniform_int_distribution<int>(750, 850)(random);
         std::string digits = RandomDigits(random, count);
         int point = std::uniform_int_distribution<int>(0, count)(random);
         int exponent = magnitude(random) - point;
@@ -200,8 +187,7 @@ TEST(StrToFloatRounding, MatchesStrtodOnRandomTexts)
 
 // The exact midpoint between two neighbouring doubles (a tie), and the long doubles just
 // below and above it; the texts run to 1,100 fraction digits, past the 800 digits kept.
-void ExpectMidpointsAsStrtod(long double low, long double high)
-{
+void ExpectMidpointsAsStrtod(long double low, long double high) {
     long double midpoint = (low + high) / 2;
     ExpectAsStrtod(ExactText(midpoint));
     ExpectAsStrtod(ExactText(std::nextafter(midpoint, low)));
@@ -209,20 +195,29 @@ void ExpectMidpointsAsStrtod(long double low, long double high)
     ExpectAsStrtod(ExactText(midpoint) + "1");
 }
 
-TEST(StrToFloatRounding, MatchesStrtodAroundBoundaries)
-{
+TEST(StrToFloatRounding, MatchesStrtodAroundBoundaries) {
     SeparatorScope separator('.');
     const double boundaries[] = {
-        0.0, DBL_TRUE_MIN, 2 * DBL_TRUE_MIN, DBL_MIN - DBL_TRUE_MIN, DBL_MIN, 0.1, 1.0,
-        9007199254740991.0, 9007199254740992.0, 1e22, 1e23, DBL_MAX / 2, std::nextafter(DBL_MAX, 0.0),
+        0.0,
+        DBL_TRUE_MIN,
+        2 * DBL_TRUE_MIN,
+        DBL_MIN - DBL_TRUE_MIN,
+        DBL_MIN,
+        0.1,
+        1.0,
+        9007199254740991.0,
+        9007199254740992.0,
+        1e22,
+        1e23,
+        DBL_MAX / 2,
+        std::nextafter(DBL_MAX, 0.0),
     };
     for (double value : boundaries)
         ExpectMidpointsAsStrtod(value, std::nextafter(value, Infinity));
     ExpectMidpointsAsStrtod(DBL_MAX, std::ldexp(1.0L, 1024));
 }
 
-TEST(StrToFloatRounding, MatchesStrtodAtRandomMidpoints)
-{
+TEST(StrToFloatRounding, MatchesStrtodAtRandomMidpoints) {
     SeparatorScope separator('.');
     std::mt19937_64 random(4711);
     std::uniform_int_distribution<std::uint64_t> bits(0, 0x7FEFFFFFFFFFFFFF);
@@ -232,4 +227,4 @@ TEST(StrToFloatRounding, MatchesStrtodAtRandomMidpoints)
     }
 }
 
-} // namespace
+}  // namespace

@@ -42,13 +42,9 @@ const AcceptedCase Accepted[] = {
 
 class StrToIntAccepts : public ::testing::TestWithParam<AcceptedCase> {};
 
-TEST_P(StrToIntAccepts, ReadsTheValue)
-{
-    EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
-}
+TEST_P(StrToIntAccepts, ReadsTheValue) { EXPECT_EQ(StrToInt(GetParam().text), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts, ::testing::ValuesIn(Accepted),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntAccepts, ::testing::ValuesIn(Accepted), RowName);
 
 struct RefusedCase : NamedRow {
     AnsiString text;
@@ -69,7 +65,8 @@ const RefusedCase Refused[] = {
     {"TwoSigns", "+-1"},
     {"TrailingLetter", "12a"},
     {"LeadingTab", "\t12"},
-    {"LeadingNoBreakSpace", "\xA0" "12"},
+    {"LeadingNoBreakSpace", "\xA0"
+                            "12"},
     {"DecimalPoint", "1.0"},
     {"HexDigitInDecimal", "1A"},
     {"AboveLargest", "2147483648"},
@@ -81,8 +78,7 @@ const RefusedCase Refused[] = {
 
 class StrToIntRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(StrToIntRefuses, RaisesConvertErrorNamingTheText)
-{
+TEST_P(StrToIntRefuses, RaisesConvertErrorNamingTheText) {
     const AnsiString& text = GetParam().text;
     try {
         StrToInt(text);
@@ -92,7 +88,6 @@ TEST_P(StrToIntRefuses, RaisesConvertErrorNamingTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefuses, ::testing::ValuesIn(Refused),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefuses, ::testing::ValuesIn(Refused), RowName);
 
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
 #include "platform/rtl/WinExec.h"
 #include "platform/rtl/WindowsConstants.h"
-#include "tests/support/RecordingProgram.h"
 #include "tests/support/NamedRow.h"
+#include "tests/support/RecordingProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -11,13 +11,11 @@ namespace {
 // tests run, so listing them needs no display.
 class ApplicationEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         application = std::make_unique<TApplication>(argc, argv);
         Application = application.get();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Application = nullptr;
         application.reset();
     }
@@ -31,8 +29,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);

@@ -3,19 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-MessageBoxCatcher::MessageBoxCatcher()
-{
+MessageBoxCatcher::MessageBoxCatcher() {
     timer.callOnTimeout([this] { CloseActiveBox(); });
     timer.start(5);
 }
 
-MessageBoxCatcher::~MessageBoxCatcher()
-{
-    timer.stop();
-}
+MessageBoxCatcher::~MessageBoxCatcher() { timer.stop(); }
 
-void MessageBoxCatcher::CloseActiveBox()
-{
+void MessageBoxCatcher::CloseActiveBox() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible())
         return;
@@ -27,8 +22,7 @@ void MessageBoxCatcher::CloseActiveBox()
         box->reject();
 }
 
-std::vector<ShownBox> RunClosingMessageBoxes(const std::function<void()>& action)
-{
+std::vector<ShownBox> RunClosingMessageBoxes(const std::function<void()>& action) {
     MessageBoxCatcher catcher;
     action();
     return catcher.Shown();

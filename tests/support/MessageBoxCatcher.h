@@ -41,8 +41,7 @@ std::vector<ShownBox> RunClosingMessageBoxes(const std::function<void()>& action
 
 // Exactly one box was shown, and it is one of the program's own messages: this text (UTF-8), the caption
 // "Zpráva - Kalvix", one OK button, no icon.
-inline void ExpectOneProgramMessage(const std::vector<ShownBox>& shown, const char* utf8Text)
-{
+inline void ExpectOneProgramMessage(const std::vector<ShownBox>& shown, const char* utf8Text) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, QString::fromUtf8(utf8Text));
     EXPECT_EQ(shown[0].caption, QString::fromUtf8("Zpráva - Kalvix"));

@@ -21,7 +21,8 @@ public:
         std::ofstream(script) << "#!/bin/sh\n"
                                  "line=\n"
                                  "for word in \"$@\"; do line=\"$line[$word]\"; done\n"
-                                 "printf '%s\\n' \"$line\" >> '" << log_.string() << "'\n";
+                                 "printf '%s\\n' \"$line\" >> '"
+                              << log_.string() << "'\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         const char* path = std::getenv("PATH");
         oldPath_ = path != nullptr ? path : "";

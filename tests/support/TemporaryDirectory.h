@@ -44,9 +44,7 @@ private:
 // written in the current directory.
 class TemporaryCurrentDirectory : public TemporaryDirectory {
 public:
-    TemporaryCurrentDirectory() : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(Path());
-    }
+    TemporaryCurrentDirectory() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(Path()); }
     ~TemporaryCurrentDirectory() { std::filesystem::current_path(previous_); }
 
     // A file's whole contents, byte for byte; a name without a directory is in the current one.

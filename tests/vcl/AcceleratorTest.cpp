@@ -16,16 +16,17 @@ TEST_P(AcceleratorOfCaption, IsTheUpperCaseLetterAfterTheAmpersand) {
     EXPECT_EQ(AcceleratorOf(GetParam().caption), GetParam().accelerator);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AcceleratorOfCaption,
-    testing::Values(AcceleratorCase{"First", "&Konec", 'K'}, AcceleratorCase{"Inner", "E&AN8", 'A'},
-                    AcceleratorCase{"LowerCase", "&code", 'C'}, AcceleratorCase{"Digit", "Step &2", '2'},
-                    AcceleratorCase{"None", "Kalvix", '\0'}, AcceleratorCase{"Empty", "", '\0'},
-                    AcceleratorCase{"TrailingAmpersand", "Konec&", '\0'},
-                    AcceleratorCase{"DoubledAmpersandIsLiteral", "Save && go", '\0'},
-                    AcceleratorCase{"AfterDoubledAmpersand", "&&&X", 'X'},
-                    AcceleratorCase{"FirstMarkWins", "&A &B", 'A'}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Rows, AcceleratorOfCaption,
+                         testing::Values(AcceleratorCase{"First", "&Konec", 'K'},
+                                         AcceleratorCase{"Inner", "E&AN8", 'A'},
+                                         AcceleratorCase{"LowerCase", "&code", 'C'},
+                                         AcceleratorCase{"Digit", "Step &2", '2'},
+                                         AcceleratorCase{"None", "Kalvix", '\0'}, AcceleratorCase{"Empty", "", '\0'},
+                                         AcceleratorCase{"TrailingAmpersand", "Konec&", '\0'},
+                                         AcceleratorCase{"DoubledAmpersandIsLiteral", "Save && go", '\0'},
+                                         AcceleratorCase{"AfterDoubledAmpersand", "&&&X", 'X'},
+                                         AcceleratorCase{"FirstMarkWins", "&A &B", 'A'}),
+                         RowName);
 
 TEST(Accelerator, MatchesAKeyInEitherCase) {
     EXPECT_TRUE(IsAccelerator('e', "&EAN13"));

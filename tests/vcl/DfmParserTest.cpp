@@ -1,5 +1,5 @@
-#include "platform/rtl/Exception.h"
 #include "platform/vcl/DfmParser.h"
+#include "platform/rtl/Exception.h"
 #include "tests/support/NamedRow.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +16,18 @@ const DfmProperty& Property(const DfmObject& object, const char* name) {
 }
 
 TEST(DfmParser, ReadsObjectsPropertiesAndChildrenInStoredOrder) {
-    const DfmObject root = ParseDfm(
-        "object FormBase: TFormBase\n"
-        "  Caption = 'Kalvix'\n"
-        "  ClientWidth = 544\n"
-        "  object GroupBox: TGroupBox\n"
-        "    object EditCode: TEdit\n"
-        "      Font.Height = -16\n"
-        "    end\n"
-        "  end\n"
-        "  object ButtonKonec: TButton\n"
-        "    OnClick = ButtonKonecClick\n"
-        "  end\n"
-        "end\n");
+    const DfmObject root = ParseDfm("object FormBase: TFormBase\n"
+                                    "  Caption = 'Kalvix'\n"
+                                    "  ClientWidth = 544\n"
+                                    "  object GroupBox: TGroupBox\n"
+                                    "    object EditCode: TEdit\n"
+                                    "      Font.Height = -16\n"
+                                    "    end\n"
+                                    "  end\n"
+                                    "  object ButtonKonec: TButton\n"
+                                    "    OnClick = ButtonKonecClick\n"
+                                    "  end\n"
+                                    "end\n");
     EXPECT_EQ(root.name, "FormBase");
     EXPECT_EQ(root.className, "TFormBase");
     ASSERT_EQ(root.properties.size(), 2u);
@@ -46,20 +45,19 @@ TEST(DfmParser, ReadsObjectsPropertiesAndChildrenInStoredOrder) {
 }
 
 TEST(DfmParser, ReadsEveryKindOfValue) {
-    const DfmObject root = ParseDfm(
-        "object A: TA\n"
-        "  Quoted = 'it''s'\n"
-        "  Czech = #200#237'slo '#232#225'rov'#233'ho'\n"
-        "  Joined = 'first ' +\n"
-        "    'second'\n"
-        "  Style = [fsBold, fsUnderline]\n"
-        "  Empty = []\n"
-        "  Data = {\n"
-        "    0A1b\n"
-        "    FF}\n"
-        "  Lines = ('one' 'two')\n"
-        "  Flag = True\n"
-        "end");
+    const DfmObject root = ParseDfm("object A: TA\n"
+                                    "  Quoted = 'it''s'\n"
+                                    "  Czech = #200#237'slo '#232#225'rov'#233'ho'\n"
+                                    "  Joined = 'first ' +\n"
+                                    "    'second'\n"
+                                    "  Style = [fsBold, fsUnderline]\n"
+                                    "  Empty = []\n"
+                                    "  Data = {\n"
+                                    "    0A1b\n"
+                                    "    FF}\n"
+                                    "  Lines = ('one' 'two')\n"
+                                    "  Flag = True\n"
+                                    "end");
     EXPECT_EQ(std::get<AnsiString>(Property(root, "Quoted").value), "it's");
     // "Číslo čárového" in Windows-1250
     EXPECT_EQ(std::get<AnsiString>(Property(root, "Czech").value), "\xC8\xEDslo \xE8\xE1rov\xE9ho");
@@ -104,8 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"OddHexDigits", "object A: TA\n  X = {ABC}\nend",
                       "Form resource, line 2: odd number of hexadecimal digits"},
         MalformedCase{"BadHexDigit", "object A: TA\n  X = {AG}\nend", "Form resource, line 2: bad hexadecimal data"},
-        MalformedCase{"HugeNumber", "object A: TA\n  X = 99999999999999\nend", "Form resource, line 2: number out of range"},
-        MalformedCase{"TextAfterEnd", "object A: TA\nend\nobject B: TB\nend", "Form resource, line 3: text after the last end"}),
+        MalformedCase{"HugeNumber", "object A: TA\n  X = 99999999999999\nend",
+                      "Form resource, line 2: number out of range"},
+        MalformedCase{"TextAfterEnd", "object A: TA\nend\nobject B: TB\nend",
+                      "Form resource, line 3: text after the last end"}),
     RowName);
 
 }  // namespace

@@ -77,7 +77,8 @@ TEST_F(EditBox, TextPassesThroughWindows1250BothWays) {
     // "čř€" in Windows-1250
     edit->SetText("\xE8\xF8\x80");
     EXPECT_EQ(Line()->text(), QString::fromUtf8("čř€"));
-    Line()->setText(QString::fromUtf8("a\xE2\x88\x9E" "b"));  // a∞b: no such character in the code page
+    Line()->setText(QString::fromUtf8("a\xE2\x88\x9E"
+                                      "b"));  // a∞b: no such character in the code page
     EXPECT_EQ(edit->Text(), "a?b");
 }
 

@@ -71,7 +71,8 @@ TEST_F(MemoBox, ALineIndexOutsideTheLinesRaises) {
 }
 
 TEST_F(MemoBox, LinesPassThroughWindows1250) {
-    Plain()->setPlainText(QString::fromUtf8("\xC4\x8D\xC3\xAD\x73\x6C\x6F\n\xE2\x88\x9E\n\xC2\xA0x"));  // číslo, ∞, no-break space x
+    Plain()->setPlainText(
+        QString::fromUtf8("\xC4\x8D\xC3\xAD\x73\x6C\x6F\n\xE2\x88\x9E\n\xC2\xA0x"));  // číslo, ∞, no-break space x
     EXPECT_EQ(Lines(), (std::vector<std::string>{"\xE8\xEDslo", "?", "\xA0x"}));
     memo->SetText("\x8A\r\n");  // Š
     EXPECT_EQ(Plain()->toPlainText(), QString::fromUtf8("\xC5\xA0\n"));

@@ -25,9 +25,8 @@ protected:
         button->SetBounds(8, 60, 80, 20);
         c = AddRadio("c", 3);
         a->SetChecked(true);
-        a->OnClick = b->OnClick = c->OnClick = [this](TObject* sender) {
-            log += static_cast<TRadioButton*>(sender)->Name();
-        };
+        a->OnClick = b->OnClick =
+            c->OnClick = [this](TObject* sender) { log += static_cast<TRadioButton*>(sender)->Name(); };
         box->Widget()->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(box->Widget()));
     }

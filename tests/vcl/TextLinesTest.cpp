@@ -29,18 +29,19 @@ TEST_P(TextLinesCount, CountsEveryLineButAnEmptyLastOne) {
     EXPECT_EQ(AllLines(lines), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextLinesCount,
-    testing::Values(LinesCase{"Empty", "", {}},
-                    LinesCase{"OneLineUnended", "123", {"123"}},
-                    LinesCase{"OneLineEnded", "123\r\n", {"123"}},
-                    LinesCase{"TwoBreaksGiveAnEmptySecondLine", "123\r\n\r\n", {"123", ""}},
-                    LinesCase{"OnlyABreakIsOneEmptyLine", "\r\n", {""}},
-                    LinesCase{"EmptyLinesInsideCount", "\r\n\r\na\r\n\r\nb", {"", "", "a", "", "b"}},
-                    LinesCase{"ALoneCrOrLfBelongsToTheLine", "a\rb\nc\r\nd", {"a\rb\nc", "d"}},
-                    LinesCase{"ACrBeforeTheBreakBelongsToTheLine", "a\r\r\nb", {"a\r", "b"}},
-                    LinesCase{"BytesOfEveryValuePassUnchanged", std::string("\x00\xE8\xFF", 3), {std::string("\x00\xE8\xFF", 3)}}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Texts, TextLinesCount,
+                         testing::Values(LinesCase{"Empty", "", {}}, LinesCase{"OneLineUnended", "123", {"123"}},
+                                         LinesCase{"OneLineEnded", "123\r\n", {"123"}},
+                                         LinesCase{"TwoBreaksGiveAnEmptySecondLine", "123\r\n\r\n", {"123", ""}},
+                                         LinesCase{"OnlyABreakIsOneEmptyLine", "\r\n", {""}},
+                                         LinesCase{
+                                             "EmptyLinesInsideCount", "\r\n\r\na\r\n\r\nb", {"", "", "a", "", "b"}},
+                                         LinesCase{"ALoneCrOrLfBelongsToTheLine", "a\rb\nc\r\nd", {"a\rb\nc", "d"}},
+                                         LinesCase{"ACrBeforeTheBreakBelongsToTheLine", "a\r\r\nb", {"a\r", "b"}},
+                                         LinesCase{"BytesOfEveryValuePassUnchanged",
+                                                   std::string("\x00\xE8\xFF", 3),
+                                                   {std::string("\x00\xE8\xFF", 3)}}),
+                         RowName);
 
 TEST(TextLinesAdd, AppendsTheLineWithCrLfAndEndsAnUnendedLastLineFirst) {
     TextLines lines;

@@ -22,15 +22,16 @@ TEST_P(Win1250BothWays, ConvertsToUnicodeAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Win1250BothWays,
-    testing::Values(
-        CodePageCase{"Ascii", "Kalvix 0.9", u"Kalvix 0.9"},
-        CodePageCase{"CzechLowerCase", "\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E",
-                     u"áčďéěíňóřšťúůýž"},
-        CodePageCase{"CzechUpperCase", "\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E",
-                     u"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ"},
-        CodePageCase{"PunctuationOfTheHighHalf", "\x80\x84\x85\x96\x97\xA9\xA7\xB0", u"€„…–—©§°"},
-        CodePageCase{"UnassignedBytesPassAsControls", std::string("\x81\x83\x88\x90\x98", 5), u"\u0081\u0083\u0088\u0090\u0098"},
-        CodePageCase{"NulAndControlBytes", std::string("a\0\r\n\x1A", 5), std::u16string(u"a\u0000\r\n\u001A", 5)}),
+    testing::Values(CodePageCase{"Ascii", "Kalvix 0.9", u"Kalvix 0.9"},
+                    CodePageCase{"CzechLowerCase", "\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E",
+                                 u"áčďéěíňóřšťúůýž"},
+                    CodePageCase{"CzechUpperCase", "\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E",
+                                 u"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ"},
+                    CodePageCase{"PunctuationOfTheHighHalf", "\x80\x84\x85\x96\x97\xA9\xA7\xB0", u"€„…–—©§°"},
+                    CodePageCase{"UnassignedBytesPassAsControls", std::string("\x81\x83\x88\x90\x98", 5),
+                                 u"\u0081\u0083\u0088\u0090\u0098"},
+                    CodePageCase{"NulAndControlBytes", std::string("a\0\r\n\x1A", 5),
+                                 std::u16string(u"a\u0000\r\n\u001A", 5)}),
     RowName);
 
 TEST(Win1250, EveryByteSurvivesTheRoundTrip) {
