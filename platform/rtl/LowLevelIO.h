@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/CopyShort.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -41,7 +43,8 @@ struct ReadAhead {
 inline constexpr int FastDescriptors = 256;
 inline ReadAhead readAhead[FastDescriptors];
 
-// The free part of a descriptor's write buffer, here so that a short write costs a copy and no call.
+// The free part of a descriptor's write buffer, here so that a write of up to 16 bytes costs a copy and no
+// call.
 // Empty while a read-ahead is kept, after a failed write and for a descriptor that is not open.
 struct WriteRoom {
     char* next = nullptr;
@@ -94,12 +97,13 @@ inline int readUntil(int file, char* buffer, unsigned count, char stop) {
 }
 
 // Returns count, or -1 when this write or an earlier buffered one could not reach the file.
-inline int write(int file, const void* buffer, unsigned count) {
+[[gnu::always_inline]] inline int write(int file, const void* buffer, unsigned count) {
     if (static_cast<unsigned>(file) < static_cast<unsigned>(detail::FastDescriptors)) {
         detail::WriteRoom& room = detail::writeRoom[file];
-        // Strictly below, so that an empty room never takes a write.
-        if (count < static_cast<unsigned long>(room.end - room.next)) {
-            std::memcpy(room.next, buffer, count);
+        // Strictly below, so that an empty room never takes a write. Lines of the list files are short:
+        // a longer write is copied by the call.
+        if (count <= 16 && count < static_cast<unsigned long>(room.end - room.next)) {
+            CopyShort(room.next, static_cast<const char*>(buffer), count);
             room.next += count;
             return static_cast<int>(count);
         }
