@@ -1,6 +1,7 @@
 #include "checkcode/ComputeCheckCode.h"
 
 #include "matcher/MatchPattern.h"
+#include "platform/rtl/CopyShort.h"
 
 #include <array>
 #include <cstdint>
@@ -41,24 +42,36 @@ size_t PrepareCode(char* codeBuffer, const TCodeTemplate& codeTemplate, const An
     // The padding NULs land on zeros.
     std::memcpy(codeBuffer, codeTemplate.Bytes, sizeof codeTemplate.Bytes);
     // The text's NUL is not copied: the zeros behind the template already end the prepared text there.
-    std::memcpy(codeBuffer + offset, text.data(), text.size());
+    CopyShort(codeBuffer + offset, text.data(), text.size());
     return offset + text.size();
 }
 
-// GS1 check digit: weights 3 and 1 alternate from the rightmost data digit leftwards, so the digits are
-// taken in pairs from the right, a weight-3 digit and a weight-1 digit.
-int Gs1CheckDigit(const char* digits, size_t count) {
-    int threes = 0;
-    int ones = 0;
-    size_t i = count;
-    for (; i >= 2; i -= 2) {
-        threes += digits[i - 1] - '0';
-        ones += digits[i - 2] - '0';
+// The GS1 weights of the first 16 bytes of the buffer, for an even and an odd count of digits: 3 and 1
+// alternate from the rightmost digit leftwards.
+constexpr std::array<std::array<unsigned char, 16>, 2> MakeGs1Weights() {
+    std::array<std::array<unsigned char, 16>, 2> weights{};
+    for (std::size_t i = 0; i < 16; ++i) {
+        weights[0][i] = i % 2 == 1 ? 3 : 1;
+        weights[1][i] = i % 2 == 0 ? 3 : 1;
     }
-    if (i == 1)
-        threes += digits[0] - '0';
-    const int sum = 3 * threes + ones;
-    return (10 - sum % 10) % 10;
+    return weights;
+}
+constexpr auto Gs1Weights = MakeGs1Weights();
+static_assert(CodeBufferSize >= 16 && CodeLengthEAN13 <= 16 && CodeLengthEAN8 <= 16);
+
+// GS1 check digit of the digits at the start of the buffer. The sum runs over 16 bytes, which the compiler
+// turns into a few vector operations: the zeros behind the prepared text add nothing, and the '0' of each
+// digit is taken off at the end.
+int Gs1CheckDigit(const char* codeBuffer, size_t count) {
+    const auto& weights = Gs1Weights[count % 2];
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < 16; ++i)
+        sum += static_cast<unsigned char>(codeBuffer[i]) * weights[i];
+    // Each pair of digits weighs 3 + 1, an odd digit more 3.
+    const auto digitWeights = static_cast<unsigned>(count / 2 * 4 + count % 2 * 3);
+    sum -= '0' * digitWeights;
+    const unsigned rest = sum % 10;
+    return rest == 0 ? 0 : static_cast<int>(10 - rest);
 }
 
 // Sum of the Code 39 values modulo 43; ceNoValue at the first character without a value.
@@ -91,6 +104,18 @@ TCheckError AppendCheckCharacter(char* codeBuffer, size_t length, TCheckRule rul
     return ceNoValue;
 }
 
+// The prepared text and its check character. It is made from a copy of a fixed 15 bytes, which the string
+// holds in itself, and then cut or lengthened, so that no copy of a run-time size is called.
+AnsiString ResultText(const char* codeBuffer, size_t length) {
+    constexpr size_t ShortLength = 15;
+    AnsiString result(codeBuffer, ShortLength);
+    if (length > ShortLength)
+        result.append(codeBuffer + ShortLength, length - ShortLength);
+    else
+        result.resize(length);
+    return result;
+}
+
 }  // namespace
 
 AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology) {
@@ -114,6 +139,5 @@ AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology) {
         error = AppendCheckCharacter(CodeBuffer, length, entry.CheckRule);
     if (error != ceNone)
         return InvalidCodeMark;
-    // The prepared text and its check character; the rest of the buffer is zero.
-    return AnsiString(CodeBuffer, length + 1);
+    return ResultText(CodeBuffer, length + 1);
 }

@@ -3,9 +3,12 @@
 #include "platform/rtl/DecimalSeparator.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -135,23 +138,70 @@ AnsiString RoundedText(double value) {
     return AnsiString(text, end);
 }
 
-// The whole numbers of an export run, without the rounding to 15 digits: the same text as the general path.
+// "00" to "99": the digits of a whole number are written two at a time.
+constexpr std::array<char, 200> MakeDigitPairs() {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}
+constexpr std::array<char, 200> DigitPairs = MakeDigitPairs();
+
+// 10^0 to 10^15.
+constexpr std::array<std::uint64_t, 16> MakePowersOfTen() {
+    std::array<std::uint64_t, 16> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}
+constexpr std::array<std::uint64_t, 16> PowersOfTen = MakePowersOfTen();
+
+// 1 to 15 for a number below 10^15. The bit width gives the count or one more, as 1233 / 4096 lies just
+// above log10(2).
+std::size_t DigitCount(std::uint64_t number) {
+    const auto estimate = static_cast<std::size_t>(std::bit_width(number) * 1233 >> 12);
+    return estimate + (number >= PowersOfTen[estimate] ? 1 : 0);
+}
+
+// The whole numbers of an export run, below 10^15, are their own rounding to 15 digits: their digits go
+// from the integer straight into the text, from the right.
 AnsiString WholeNumberText(double value) {
-    char text[20];
-    return AnsiString(text, std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value)).ptr);
+    auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
+    const std::size_t length = (value < 0 ? 1 : 0) + DigitCount(magnitude);
+    // Made at the size that the string holds in itself and then cut, which copies no bytes; the sign stays
+    // in front where there is one.
+    AnsiString text(15, '-');
+    text.resize(length);
+    char* out = text.data() + length;
+    for (; magnitude >= 100; magnitude /= 100) {
+        out -= 2;
+        std::memcpy(out, &DigitPairs[2 * (magnitude % 100)], 2);
+    }
+    if (magnitude >= 10)
+        std::memcpy(out - 2, &DigitPairs[2 * magnitude], 2);
+    else
+        out[-1] = static_cast<char>('0' + magnitude);
+    return text;
 }
 
 }  // namespace
 
 AnsiString FloatToStr(double value) {
+    // Below 10^15 the conversion to a 64-bit integer is exact for every whole number. First, as it takes
+    // most line values of an export.
+    if (std::fabs(value) < FirstExponentFormWhole && value != 0 &&
+        static_cast<double>(static_cast<std::int64_t>(value)) == value)
+        return WholeNumberText(value);
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
-    // Below 10^15 the conversion to a 64-bit integer is exact for every whole number.
-    if (std::fabs(value) < FirstExponentFormWhole && static_cast<double>(static_cast<std::int64_t>(value)) == value)
-        return WholeNumberText(value);
     return RoundedText(value);
 }
