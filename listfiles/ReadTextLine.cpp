@@ -3,27 +3,58 @@
 #include "platform/rtl/LowLevelIO.h"
 
 namespace {
+
 constexpr char CarriageReturn = '\r';
+
+// Where the dropped bytes of a line go: they are read in pieces, as the stored ones are.
+constexpr unsigned DropSize = 1024;
+
+// Reads up to room bytes of the line into out and stops after its CR. Returns how many bytes came, the
+// CR included, and sets goesOn to false when the line ended without CR: a short read without CR comes only
+// at the end of the file or at a failed read, and either ends the line as a one-byte read would.
+unsigned ReadPiece(int file, char* out, unsigned room, bool& goesOn) {
+    int got = rtl::readUntil(file, out, room, CarriageReturn);
+    if (got <= 0) {
+        goesOn = false;
+        return 0;
+    }
+    unsigned count = static_cast<unsigned>(got);
+    if (count < room && out[count - 1] != CarriageReturn)
+        goesOn = false;
+    return count;
 }
+
+// Reads and drops the rest of a line longer than the buffer's room, up to its CR. Returns whether the
+// CR came; out of the way of the short lines, which need neither its stack nor its loop.
+[[gnu::noinline]] bool DropRestOfLine(int file) {
+    char dropped[DropSize];
+    bool goesOn = true;
+    while (goesOn) {
+        unsigned got = ReadPiece(file, dropped, DropSize, goesOn);
+        if (got > 0 && dropped[got - 1] == CarriageReturn)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int ReadTextLine(int file, char* buffer, int size) {
     // Without a buffer nothing is stored, as with a size of 0.
-    char* stored = buffer;
-    char* const full = buffer != nullptr && size > 1 ? buffer + (size - 1) : buffer;
-    char byte;
-    bool ended = false;
-    while (!ended && rtl::read(file, &byte, 1) == 1) {
-        if (byte == CarriageReturn) {
-            rtl::read(file, &byte, 1);
-            ended = true;
-        } else if (stored != full) {
-            *stored++ = byte;
-        }
+    unsigned room = buffer != nullptr && size > 1 ? static_cast<unsigned>(size - 1) : 0;
+    bool goesOn = true;
+    unsigned count = room > 0 ? ReadPiece(file, buffer, room, goesOn) : 0;
+    // The CR came into the buffer too; the NUL takes its place.
+    bool ended = count > 0 && buffer[count - 1] == CarriageReturn;
+    if (ended)
+        --count;
+    else if (goesOn)
+        ended = DropRestOfLine(file);
+    if (ended) {
+        char byte;
+        rtl::read(file, &byte, 1);
     }
-    // The NUL goes only behind the last stored byte: a NUL behind every byte, each overwritten by the
-    // next, leaves the same bytes.
     if (buffer != nullptr)
-        *stored = '\0';
-    const int count = static_cast<int>(stored - buffer);
-    return ended || count > 0 ? count : -1;
+        buffer[count] = '\0';
+    return ended || count > 0 ? static_cast<int>(count) : -1;
 }

@@ -81,8 +81,9 @@ bool DropReadAhead(OpenFile& file) {
     return unread == 0 || ::lseek(file.handle, -unread, SEEK_CUR) >= 0;
 }
 
-// Serves a read from the read-ahead, filling it from the file as often as needed.
-int ReadBuffered(OpenFile& file, char* out, unsigned count) {
+// Serves a read from the read-ahead, filling it from the file as often as needed; a stop from 0 to 255
+// ends the read after the first byte of that value.
+int ReadBuffered(OpenFile& file, char* out, unsigned count, int stop) {
     if (!Flush(file))
         return -1;
     if (count > INT_MAX)
@@ -101,9 +102,14 @@ int ReadBuffered(OpenFile& file, char* out, unsigned count) {
             ahead = {file.readBuffer.get(), file.readBuffer.get() + got};
         }
         unsigned take = std::min(static_cast<unsigned>(ahead.end - ahead.next), count - done);
+        const void* found = stop >= 0 ? std::memchr(ahead.next, stop, take) : nullptr;
+        if (found != nullptr)
+            take = static_cast<unsigned>(static_cast<const char*>(found) - ahead.next) + 1;
         std::memcpy(out + done, ahead.next, take);
         ahead.next += take;
         done += take;
+        if (found != nullptr)
+            break;
     }
     return static_cast<int>(done);
 }
@@ -197,7 +203,14 @@ int detail::ReadFile(int file, void* buffer, unsigned count) {
     OpenFile* entry = Find(file);
     if (entry == nullptr)
         return -1;
-    return ReadBuffered(*entry, static_cast<char*>(buffer), count);
+    return ReadBuffered(*entry, static_cast<char*>(buffer), count, -1);
+}
+
+int detail::ReadUntilFile(int file, char* buffer, unsigned count, char stop) {
+    OpenFile* entry = Find(file);
+    if (entry == nullptr)
+        return -1;
+    return ReadBuffered(*entry, buffer, count, static_cast<unsigned char>(stop));
 }
 
 int detail::WriteFile(int file, const void* buffer, unsigned count) {

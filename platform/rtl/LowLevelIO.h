@@ -2,6 +2,7 @@
 
 #include "platform/rtl/CopyShort.h"
 
+#include <algorithm>
 #include <cstring>
 
 // The runtime library's low-level file calls. Every file is in binary mode: bytes pass unchanged and no
@@ -52,6 +53,7 @@ struct WriteRoom {
 inline WriteRoom writeRoom[FastDescriptors];
 
 int ReadFile(int file, void* buffer, unsigned count);
+int ReadUntilFile(int file, char* buffer, unsigned count, char stop);
 int WriteFile(int file, const void* buffer, unsigned count);
 
 }  // namespace detail
@@ -67,6 +69,31 @@ inline int read(int file, void* buffer, unsigned count) {
         }
     }
     return detail::ReadFile(file, buffer, count);
+}
+
+// Reads as up to count one-byte reads would that end after the first byte equal to stop: returns how many
+// bytes it read, stop included, fewer than count without stop only at the end of the file or at a read
+// that failed; 0 at the end of the file, or -1 when the read fails before any byte was read.
+//   "ab" CR "c", stop CR, count 9  ->  3 "ab" CR, then 1 "c", then 0;   count 1  ->  1 "a"
+inline int readUntil(int file, char* buffer, unsigned count, char stop) {
+    if (static_cast<unsigned>(file) < static_cast<unsigned>(detail::FastDescriptors)) {
+        detail::ReadAhead& ahead = detail::readAhead[file];
+        // One scan and one copy of the bytes that the read-ahead already holds.
+        const char* next = ahead.next;
+        std::size_t take = std::min(static_cast<std::size_t>(ahead.end - next), static_cast<std::size_t>(count));
+        if (take > 0) {
+            const void* found = std::memchr(next, stop, take);
+            if (found != nullptr)
+                take = static_cast<std::size_t>(static_cast<const char*>(found) - next) + 1;
+            // Otherwise the layer fills the read-ahead, unless count bytes are already there.
+            if (found != nullptr || take == count) {
+                std::memcpy(buffer, next, take);
+                ahead.next = next + take;
+                return static_cast<int>(take);
+            }
+        }
+    }
+    return detail::ReadUntilFile(file, buffer, count, stop);
 }
 
 // Returns count, or -1 when this write or an earlier buffered one could not reach the file.

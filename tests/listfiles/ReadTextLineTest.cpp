@@ -5,7 +5,9 @@
 #include "tests/support/TemporaryDirectory.h"
 
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace std::string_literals;
@@ -98,6 +100,141 @@ INSTANTIATE_TEST_SUITE_P(
               true,
               {{6, "\xFF\x80\x01\t \x7F"}, {-1, ""}}}),
     RowName);
+
+// The reader as its steps go, one byte per read and a NUL behind every stored byte: what ReadTextLine
+// must leave, return and consume.
+int ReadOneByteAtATime(int file, char* buffer, int size) {
+    if (size < 0)
+        size = 0;
+    int count = 0;
+    if (buffer != nullptr)
+        buffer[0] = '\0';
+    char byte;
+    while (rtl::read(file, &byte, 1) == 1) {
+        if (byte == '\r') {
+            rtl::read(file, &byte, 1);
+            return count;
+        }
+        if (buffer != nullptr && count < size - 1) {
+            buffer[count] = byte;
+            buffer[count + 1] = '\0';
+            ++count;
+        }
+    }
+    return count > 0 ? count : -1;
+}
+
+// Both readers through a whole file, each on its own descriptor: same results, same whole buffers, and
+// after every other call the same next byte of the file.
+void ExpectSameAsOneByteAtATime(const std::string& bytes, int size, bool withBuffer) {
+    TemporaryCurrentDirectory::WriteFile("lines.txt", bytes);
+    int file = rtl::open("lines.txt", rtl::OpenRead);
+    int reference = rtl::open("lines.txt", rtl::OpenRead);
+    ASSERT_GE(file, 0);
+    ASSERT_GE(reference, 0);
+    std::vector<char> buffer(LineBufferSize, 'Z'), expected(LineBufferSize, 'Z');
+    for (int call = 0;; ++call) {
+        int result = ReadTextLine(file, withBuffer ? buffer.data() : nullptr, size);
+        int expectedResult = ReadOneByteAtATime(reference, withBuffer ? expected.data() : nullptr, size);
+        ASSERT_EQ(result, expectedResult) << "call " << call;
+        ASSERT_EQ(buffer, expected) << "call " << call;
+        if (result < 0)
+            break;
+        if (call % 2 == 1) {
+            char next = 'Z', expectedNext = 'Z';
+            ASSERT_EQ(rtl::read(file, &next, 1), rtl::read(reference, &expectedNext, 1)) << "call " << call;
+            ASSERT_EQ(next, expectedNext) << "call " << call;
+        }
+    }
+    EXPECT_EQ(rtl::close(file), 0);
+    EXPECT_EQ(rtl::close(reference), 0);
+}
+
+std::string Repeated(const std::string& block, std::size_t atLeast) {
+    std::string bytes;
+    while (bytes.size() < atLeast)
+        bytes += block;
+    return bytes;
+}
+
+struct Sizes : NamedRow {
+    int size;
+    bool withBuffer;
+};
+
+class ReadTextLineSameAsOneByteAtATime : public ::testing::TestWithParam<Sizes>, protected TemporaryCurrentDirectory {};
+
+// Short lines of every ending, repeated past two of the layer's read-aheads: shifting them by every
+// offset of the block puts each byte of the block, a CR and the byte after it among them, at the end
+// of a read-ahead.
+TEST_P(ReadTextLineSameAsOneByteAtATime, ShortLinesAcrossTheReadAheadsEnds) {
+    const std::string block = "1\r\n12\r\n\r\n123\rX4567\r\r\n\n89\0ab\r\nlong line of letters\r\n"s;
+    const std::string lines = Repeated(block, 140'000);
+    for (std::size_t shift = 0; shift < block.size(); ++shift) {
+        SCOPED_TRACE("shift " + std::to_string(shift));
+        ExpectSameAsOneByteAtATime(std::string(shift, 'x') + lines, GetParam().size, GetParam().withBuffer);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// Lines about the buffer's size and beyond the reader's pieces, some ending in the file's last byte.
+TEST_P(ReadTextLineSameAsOneByteAtATime, LongLinesAcrossTheReadAheadsEnds) {
+    std::string block;
+    for (int length : {1023, 1024, 1025, 1026, 2047, 2048, 2049, 3000, 0, 5})
+        block += std::string(static_cast<std::size_t>(length), static_cast<char>('a' + length % 26)) + "\r\n";
+    const std::string lines = Repeated(block, 140'000);
+    for (std::size_t shift : {0u, 1u, 2u, 511u, 1024u, 1025u, 3001u}) {
+        SCOPED_TRACE("shift " + std::to_string(shift));
+        for (const std::string& end : {""s, "\r"s, "tail"s}) {
+            ExpectSameAsOneByteAtATime(std::string(shift, 'x') + lines + end, GetParam().size, GetParam().withBuffer);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadTextLineSameAsOneByteAtATime,
+                         ::testing::Values(Sizes{"LineBuffer", LineBufferSize, true}, Sizes{"Three", 3, true},
+                                           Sizes{"One", 1, true}, Sizes{"Negative", -1, true},
+                                           Sizes{"NoBuffer", LineBufferSize, false}),
+                         RowName);
+
+// A read that fails in a line's middle ends the line as the file's end would; the next call reads on.
+// The failure comes from the system's descriptor under the layer's, swapped for one that cannot read
+// after the first line and swapped back after one call; the line runs past the read-ahead that the
+// first line brought in.
+TEST_F(ReadTextLineTest, ReadFailingInTheMiddleOfALineEndsItAndTheNextCallReadsOn) {
+    std::string middle;
+    for (int i = 0; i < 200'000; ++i)
+        middle += static_cast<char>('0' + i * 7 % 10);
+    WriteFile("lines.txt", "ab\r\n" + middle + "\r\n0\r\n");
+    int file = rtl::open("lines.txt", rtl::OpenRead);
+    ASSERT_GE(file, 0);
+    const int size = 256 * 1024;
+    std::vector<char> buffer(size, 'Z');
+    ASSERT_EQ(ReadTextLine(file, buffer.data(), size), 2);
+
+    int unreadable = ::open("lines.txt", O_WRONLY);
+    int saved = ::dup(file);  // shares the system's position, which the failed read leaves
+    ASSERT_GE(unreadable, 0);
+    ASSERT_GE(saved, 0);
+    ASSERT_EQ(::dup2(unreadable, file), file);
+    int before = ReadTextLine(file, buffer.data(), size);
+    ASSERT_EQ(::dup2(saved, file), file);
+    ::close(unreadable);
+    ::close(saved);
+    ASSERT_GT(before, 0);
+    ASSERT_LT(before, static_cast<int>(middle.size()));
+    EXPECT_EQ(std::string(buffer.data()), middle.substr(0, static_cast<std::size_t>(before)));
+
+    EXPECT_EQ(ReadTextLine(file, buffer.data(), size), static_cast<int>(middle.size()) - before);
+    EXPECT_EQ(std::string(buffer.data()), middle.substr(static_cast<std::size_t>(before)));
+    EXPECT_EQ(ReadTextLine(file, buffer.data(), size), 1);
+    EXPECT_STREQ(buffer.data(), "0");
+    EXPECT_EQ(ReadTextLine(file, buffer.data(), size), -1);
+    EXPECT_EQ(rtl::close(file), 0);
+}
 
 TEST(ReadTextLineFailure, UnreadableDescriptorEndsAsTheFileWould) {
     char buffer[LineBufferSize] = {'Z'};

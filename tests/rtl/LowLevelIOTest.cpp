@@ -192,6 +192,48 @@ TEST_F(LowLevelIOTest, TruncateEmptiesAnExistingFile) {
     EXPECT_EQ(fs::file_size(dir / "old"), 0u);
 }
 
+// What readUntil must give: up to count one-byte reads, the last of them the first stop byte.
+std::string ReadOneByteAtATimeUntil(int file, unsigned count, char stop) {
+    std::string bytes;
+    char byte;
+    while (bytes.size() < count && (bytes.empty() || bytes.back() != stop) && rtl::read(file, &byte, 1) == 1)
+        bytes += byte;
+    return bytes;
+}
+
+// Pieces of every length, ending at a stop byte, at count or at the file's end, across the ends of the
+// read-ahead: the same bytes as one-byte reads on a second descriptor, and the same ones left after them.
+TEST_F(LowLevelIOTest, ReadUntilGivesWhatOneByteReadsGive) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < 300'000; ++i)
+        bytes += std::string(static_cast<std::size_t>(i * 37 % 1500), static_cast<char>('a' + i % 26)) +
+                 (i % 3 == 0 ? "\r\n" : "\r");
+    bytes += "\0no stop at the end";
+    WriteWhole(dir / "pieces", bytes);
+    int file = rtl::open(Path("pieces").c_str(), rtl::OpenRead);
+    int reference = rtl::open(Path("pieces").c_str(), rtl::OpenRead);
+    ASSERT_GE(file, 0);
+    ASSERT_GE(reference, 0);
+    const unsigned counts[] = {1, 2, 3, 1024, 70'000, 7, 500};
+    std::string piece(70'000, '-');
+    std::string back;
+    for (int call = 0;; ++call) {
+        unsigned count = counts[call % std::size(counts)];
+        char stop = call % 5 == 4 ? '\0' : '\r';
+        int got = rtl::readUntil(file, piece.data(), count, stop);
+        std::string expected = ReadOneByteAtATimeUntil(reference, count, stop);
+        ASSERT_EQ(got, static_cast<int>(expected.size())) << "call " << call;
+        ASSERT_EQ(piece.substr(0, expected.size()), expected) << "call " << call;
+        if (got == 0)
+            break;
+        back += expected;
+    }
+    EXPECT_EQ(back, bytes);
+    EXPECT_EQ(rtl::readUntil(file, piece.data(), 10, '\r'), 0);
+    EXPECT_EQ(rtl::close(file), 0);
+    EXPECT_EQ(rtl::close(reference), 0);
+}
+
 TEST_F(LowLevelIOTest, OneByteReadsAreNotASystemCallEach) {
     WriteWhole(dir / "many", std::string(100'000, 'a'));
     if (ReadSystemCalls() < 0)
@@ -280,6 +322,7 @@ TEST(LowLevelIOFailure, UnknownDescriptorsAreRefused) {
     for (int file : {-1, 0, 1000000}) {
         SCOPED_TRACE(file);
         EXPECT_EQ(rtl::read(file, &byte, 1), -1);
+        EXPECT_EQ(rtl::readUntil(file, &byte, 1, '\r'), -1);
         EXPECT_EQ(rtl::write(file, "x", 1), -1);
         EXPECT_EQ(rtl::close(file), -1);
     }
