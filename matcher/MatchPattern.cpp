@@ -51,29 +51,32 @@ constexpr bool InClass(char letter, TByte byte) {
     }
 }
 
-using TClassBits = std::uint16_t;
+// For one class letter, whether it accepts each subject byte; the NUL is accepted by none.
+using TClassTable = std::array<bool, 256>;
 
-// The bit of a class letter in ClassMembers.
-constexpr TClassBits ClassBit(char letter) {
-    int index = 0;
-    while (ClassLetters[index] != letter)
-        ++index;
-    return static_cast<TClassBits>(1u << index);
+constexpr int ClassCount = sizeof(ClassLetters) - 1;
+
+constexpr std::array<TClassTable, ClassCount> MakeClassTables() {
+    std::array<TClassTable, ClassCount> tables{};
+    for (int index = 0; index < ClassCount; ++index)
+        for (int byte = 1; byte < 256; ++byte)
+            tables[index][byte] = InClass(ClassLetters[index], static_cast<TByte>(byte));
+    return tables;
 }
 
-constexpr std::array<TClassBits, 256> MakeClassMembers() {
-    std::array<TClassBits, 256> members{};
-    for (int byte = 1; byte < 256; ++byte)
-        for (const char* letter = ClassLetters; *letter != '\0'; ++letter)
-            if (InClass(*letter, static_cast<TByte>(byte)))
-                members[byte] |= ClassBit(*letter);
-    return members;
-}
-
-// For each subject byte, the classes that accept it, one bit per class letter; the NUL is in none. One
-// lookup a byte whatever the class: a Czech word under "a" matches in 195 ns against 273 ns when its
+// One lookup a byte whatever the class: a Czech word under "a" matches in 195 ns against 273 ns when its
 // letters are sought in the tables one by one (the system's patterns measure alike either way).
-constexpr std::array<TClassBits, 256> ClassMembers = MakeClassMembers();
+constexpr std::array<TClassTable, ClassCount> ClassTables = MakeClassTables();
+
+constexpr std::array<const TClassTable*, 256> MakeClassOf() {
+    std::array<const TClassTable*, 256> classes{};
+    for (int index = 0; index < ClassCount; ++index)
+        classes[static_cast<TByte>(ClassLetters[index])] = &ClassTables[index];
+    return classes;
+}
+
+// For each class letter, its table.
+constexpr std::array<const TClassTable*, 256> ClassOf = MakeClassOf();
 
 // The repeat count of an element.
 struct TCount {
@@ -146,47 +149,88 @@ struct TLevel {
         level.Result = mpNoMatch;
 }
 
+// How many bytes from match, up to maximum, the class accepts. Four bytes a turn, the rest one by one:
+// 12 digits take 56 instructions here against 77 byte by byte.
+[[gnu::always_inline]] inline int TakeClass(const TByte* match, int maximum, const TClassTable& accepts) {
+    const TByte* end = match;
+    int left = maximum;
+    while (left >= 4 && accepts[end[0]] && accepts[end[1]] && accepts[end[2]] && accepts[end[3]]) {
+        end += 4;
+        left -= 4;
+    }
+    while (left > 0 && accepts[*end]) {
+        ++end;
+        --left;
+    }
+    return maximum - left;
+}
+
 // A class letter: one subject byte per repetition.
-[[gnu::always_inline]] inline int ApplyClass(TLevel& level, const TCount& count, TClassBits classBit) {
+[[gnu::always_inline]] inline int ApplyClass(TLevel& level, const TCount& count, const TClassTable& accepts) {
     ++level.Read;
     if (count.Minimum > count.Maximum)
         return mpMaxBelowMin;
-    const TByte* match = level.Match;
-    int left = count.Maximum;
-    while (left > 0 && (ClassMembers[*match] & classBit) != 0) {
-        ++match;
-        --left;
-    }
-    level.Match = match;
-    Require(level, count.Maximum - left, count);
+    const int taken = TakeClass(level.Match, count.Maximum, accepts);
+    level.Match += taken;
+    Require(level, taken, count);
     return ReadOn;
 }
 
-// Reads the text of a literal or a set where it stands, up to its closing byte, and tells whether probe
-// is one of its bytes.
-[[gnu::always_inline]] inline int ReadText(TLevel& level, TByte close, int openError, int& length, TByte probe,
-                                           bool& found) {
-    const TByte* text = level.Read + 1;
-    const TByte* end = text;
+// For each pattern byte, the texts that it closes; the NUL closes both, ending the pattern.
+constexpr TByte ClosesLiteral = 1;
+constexpr TByte ClosesSet = 2;
+
+constexpr std::array<TByte, 256> MakeTextClosers() {
+    std::array<TByte, 256> closers{};
+    closers['\0'] = ClosesLiteral | ClosesSet;
+    closers['\''] = ClosesLiteral;
+    closers[']'] = ClosesSet;
+    return closers;
+}
+
+// One lookup a byte tests both ends of a text.
+constexpr std::array<TByte, 256> TextClosers = MakeTextClosers();
+
+// The byte that ends the text starting at text: its closing byte or the pattern's NUL.
+[[gnu::always_inline]] inline const TByte* TextEnd(const TByte* text, TByte closes) {
+    const auto ends = [closes](TByte byte) { return (TextClosers[byte] & closes) != 0; };
+    for (;; text += 2) {
+        if (ends(text[0]))
+            return text;
+        if (ends(text[1]))
+            return text + 1;
+    }
+}
+
+// The same, telling whether probe is one of the text's bytes. Two bytes a turn; leaving the loop once
+// probe is found compiles worse here: 1,764 instructions for the Code 39 pattern on "CODE39" against 1,680.
+[[gnu::always_inline]] inline const TByte* TextEnd(const TByte* text, TByte closes, TByte probe, bool& found) {
+    const auto ends = [closes](TByte byte) { return (TextClosers[byte] & closes) != 0; };
     bool seen = false;
-    // Two bytes a turn: the Code 39 pattern matches in 116 ns a call against 126 ns byte by byte.
-    for (;; end += 2) {
-        if (end[0] == close || end[0] == '\0')
+    for (;; text += 2) {
+        if (ends(text[0]))
             break;
-        seen |= end[0] == probe;
-        if (end[1] == close || end[1] == '\0') {
-            ++end;
+        seen |= text[0] == probe;
+        if (ends(text[1])) {
+            ++text;
             break;
         }
-        seen |= end[1] == probe;
+        seen |= text[1] == probe;
     }
+    found = seen;
+    return text;
+}
+
+// Checks the text of a literal or a set, from the byte after its opening byte up to end, the byte that
+// ended it; moves past it.
+[[gnu::always_inline]] inline int CloseText(TLevel& level, const TByte* end, int openError, int& length) {
+    const TByte* text = level.Read + 1;
     // The 34th byte comes before whatever ended the text.
     if (end - text > MaxTextLength)
         return mpTextTooLong;
     if (*end == '\0')
         return openError;
     length = static_cast<int>(end - text);
-    found = seen;
     level.Read = end + 1;
     return ReadOn;
 }
@@ -196,8 +240,7 @@ struct TLevel {
 [[gnu::always_inline]] inline int ApplyLiteral(TLevel& level, const TCount& count) {
     const TByte* text = level.Read + 1;
     int length = 0;
-    bool found = false;
-    const int status = ReadText(level, '\'', mpOpenLiteral, length, '\0', found);
+    const int status = CloseText(level, TextEnd(text, ClosesLiteral), mpOpenLiteral, length);
     if (status != ReadOn)
         return status;
     if (count.Minimum > count.Maximum)
@@ -242,7 +285,7 @@ private:
     const TByte* match = level.Match;
     int length = 0;
     bool found = false;
-    const int status = ReadText(level, ']', mpOpenSet, length, *match, found);
+    const int status = CloseText(level, TextEnd(members, ClosesSet, *match, found), mpOpenSet, length);
     if (status != ReadOn)
         return status;
     if (count.Minimum > count.Maximum)
@@ -322,10 +365,11 @@ private:
 }
 
 // A "|": closes the current alternative and starts the next one at the level's start.
+template <bool InGroup>
 [[gnu::always_inline]] inline int NextAlternative(TLevel& level) {
     if (level.Read == level.BarEnd)
         return mpEmptyAlternative;
-    if (level.GroupDepth == 0 && *level.Match != '\0')
+    if (!InGroup && *level.Match != '\0')
         level.Result = mpNoMatch;
     if (level.Result == mpMatch)
         CountAlternative(level);
@@ -336,15 +380,15 @@ private:
 }
 
 // The pattern's NUL or a ")": closes the last alternative and gives the level's result.
+template <bool InGroup>
 [[gnu::always_inline]] inline int EndLevel(TLevel& level, TByte byte, MatchCursor& cursor) {
     if (level.Read == level.BarEnd)
         return mpEmptyAlternative;
     // Chosen: a ")" with no open group, and a pattern that ends inside a group, are malformed rather
     // than matched as if the wrong level had ended.
-    const bool inGroup = level.GroupDepth > 0;
-    if ((byte == ')') != inGroup)
+    if ((byte == ')') != InGroup)
         return mpBadPatternChar;
-    if (inGroup) {
+    if constexpr (InGroup) {
         if (level.Result == mpMatch)
             CountAlternative(level);
         level.Match = level.FurthestEnd;
@@ -356,99 +400,93 @@ private:
     return level.AnyAlternative ? mpMatch : level.Result;
 }
 
+template <bool InGroup>
 int ReadCountedElement(TLevel& level, MatchCursor& cursor);
+
+// What a pattern byte read outside a literal and a set stands for.
+enum class TByteKind : TByte { Bad, Class, Literal, Set, Group, Count, Bar, LevelEnd };
+constexpr TByte KindMask = 7;
+
+constexpr std::array<TByteKind, 256> MakeByteKinds() {
+    std::array<TByteKind, 256> kinds{};
+    for (const char* letter = ClassLetters; *letter != '\0'; ++letter)
+        kinds[static_cast<TByte>(*letter)] = TByteKind::Class;
+    for (TByte digit = '0'; digit <= '9'; ++digit)
+        kinds[digit] = TByteKind::Count;
+    kinds['.'] = TByteKind::Count;
+    kinds['\''] = TByteKind::Literal;
+    kinds['['] = TByteKind::Set;
+    kinds['('] = TByteKind::Group;
+    kinds['|'] = TByteKind::Bar;
+    kinds[')'] = TByteKind::LevelEnd;
+    kinds['\0'] = TByteKind::LevelEnd;
+    return kinds;
+}
+
+// One lookup and one jump for each pattern byte.
+constexpr std::array<TByteKind, 256> ByteKinds = MakeByteKinds();
 
 // Reads the byte at the pattern position: an element's body (after its count when Counted), a count, a
 // "|" or the end of the level; applies what it completes. Gives ReadOn, or the level's result at its end.
-template <bool Counted>
+template <bool InGroup, bool Counted>
 [[gnu::always_inline]] inline int ReadElement(TLevel& level, const TCount& count, MatchCursor& cursor) {
     const TByte byte = *level.Read;
-    switch (byte) {
-        case 'N':
-            return ApplyClass(level, count, ClassBit('N'));
-        case 'A':
-            return ApplyClass(level, count, ClassBit('A'));
-        case 'U':
-            return ApplyClass(level, count, ClassBit('U'));
-        case 'L':
-            return ApplyClass(level, count, ClassBit('L'));
-        case 'C':
-            return ApplyClass(level, count, ClassBit('C'));
-        case 'c':
-            return ApplyClass(level, count, ClassBit('c'));
-        case 'a':
-            return ApplyClass(level, count, ClassBit('a'));
-        case 'u':
-            return ApplyClass(level, count, ClassBit('u'));
-        case 'l':
-            return ApplyClass(level, count, ClassBit('l'));
-        case '$':
-            return ApplyClass(level, count, ClassBit('$'));
-        case '\'':
+    // The mask keeps the kind within the eight that the switch handles, so its jump needs no range check.
+    switch (static_cast<TByteKind>(static_cast<TByte>(ByteKinds[byte]) & KindMask)) {
+        case TByteKind::Class:
+            return ApplyClass(level, count, *ClassOf[byte]);
+        case TByteKind::Literal:
             return ApplyLiteral(level, count);
-        case '[':
+        case TByteKind::Set:
             return ApplySet(level, count);
-        case '(':
+        case TByteKind::Group:
             return ApplyGroup(level, count, cursor);
-        case '0':
-        case '1':
-        case '2':
-        case '3':
-        case '4':
-        case '5':
-        case '6':
-        case '7':
-        case '8':
-        case '9':
-        case '.':
+        case TByteKind::Count:
             // A count is read whole, so only a count's first byte gets here.
             if constexpr (!Counted)
-                return ReadCountedElement(level, cursor);
+                return ReadCountedElement<InGroup>(level, cursor);
             else
                 return mpBadPatternChar;
-        case '|':
+        case TByteKind::Bar:
             // Chosen: a count with no element before "|" is malformed, as it is before the end of a level.
             if constexpr (Counted)
                 return mpCountWithoutElement;
             else
-                return NextAlternative(level);
-        case ')':
-        case '\0':
+                return NextAlternative<InGroup>(level);
+        case TByteKind::LevelEnd:
             if constexpr (Counted)
                 return mpCountWithoutElement;
             else
-                return EndLevel(level, byte, cursor);
-        default:
+                return EndLevel<InGroup>(level, byte, cursor);
+        case TByteKind::Bad:
             return mpBadPatternChar;
     }
+    __builtin_unreachable();  // every kind returns above
 }
 
 // An element with a repeat count.
+template <bool InGroup>
 [[gnu::always_inline]] inline int ReadCountedElement(TLevel& level, MatchCursor& cursor) {
     TCount count{1, 1};
     const int status = ReadCount(level, count);
     if (status != ReadOn)
         return status;
-    return ReadElement<true>(level, count, cursor);
+    return ReadElement<InGroup, true>(level, count, cursor);
 }
 
 // Reads and applies one element per turn, each where it stands, up to the end of the level.
+template <bool InGroup>
 [[gnu::always_inline]] inline int ReadLevel(TLevel& level, MatchCursor& cursor) {
     for (;;) {
-        const int status = ReadElement<false>(level, Once, cursor);
+        const int status = ReadElement<InGroup, false>(level, Once, cursor);
         if (status != ReadOn)
             return status;
     }
 }
 
-}  // namespace
-
-int MatchPattern(const char* subject, const char* pattern) {
-    MatchCursor cursor{0, 0, 0};
-    return MatchPatternAt(subject, pattern, cursor);
-}
-
-int MatchPatternAt(const char* subject, const char* pattern, MatchCursor& cursor) {
+// One level from the cursor.
+template <bool InGroup>
+[[gnu::always_inline]] inline int MatchLevel(const char* subject, const char* pattern, MatchCursor& cursor) {
     // Cursor rules, for every level: PatternPos moves past each byte read, except the NUL or ")" that
     // ends a level, where it rests; SubjectPos moves only over bytes an element took, never over the
     // subject's NUL, and goes back to the level's start for each alternative; GroupDepth is one higher
@@ -459,5 +497,19 @@ int MatchPatternAt(const char* subject, const char* pattern, MatchCursor& cursor
     TLevel level{
         subjectBytes, patternBytes, patternBytes + cursor.PatternPos, start, start, start, nullptr, cursor.GroupDepth,
         mpMatch,      false};
-    return ReadLevel(level, cursor);
+    return ReadLevel<InGroup>(level, cursor);
+}
+
+}  // namespace
+
+int MatchPattern(const char* subject, const char* pattern) {
+    MatchCursor cursor{0, 0, 0};
+    // MatchPatternAt's top level, in place: this saves the call and the test of the depth on every code.
+    return MatchLevel<false>(subject, pattern, cursor);
+}
+
+int MatchPatternAt(const char* subject, const char* pattern, MatchCursor& cursor) {
+    // A group's level and the top level differ at "|" and at their end; each gets its own code.
+    return cursor.GroupDepth > 0 ? MatchLevel<true>(subject, pattern, cursor)
+                                 : MatchLevel<false>(subject, pattern, cursor);
 }
