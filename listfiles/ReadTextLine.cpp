@@ -12,7 +12,7 @@ constexpr unsigned DropSize = 1024;
 // Reads up to room bytes of the line into out and stops after its CR. Returns how many bytes came, the
 // CR included, and sets goesOn to false when the line ended without CR: a short read without CR comes only
 // at the end of the file or at a failed read, and either ends the line as a one-byte read would.
-unsigned ReadPiece(int file, char* out, unsigned room, bool& goesOn) {
+[[gnu::always_inline]] inline unsigned ReadPiece(int file, char* out, unsigned room, bool& goesOn) {
     int got = rtl::readUntil(file, out, room, CarriageReturn);
     if (got <= 0) {
         goesOn = false;
