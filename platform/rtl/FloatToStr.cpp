@@ -168,35 +168,52 @@ std::size_t DigitCount(std::uint64_t number) {
     return estimate + (number >= PowersOfTen[estimate] ? 1 : 0);
 }
 
-// The whole numbers of an export run, below 10^15, are their own rounding to 15 digits: their digits go
-// from the integer straight into the text, from the right.
-AnsiString WholeNumberText(double value) {
-    auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
-    const std::size_t length = (value < 0 ? 1 : 0) + DigitCount(magnitude);
-    // Made at the size that the string holds in itself and then cut, which copies no bytes; the sign stays
-    // in front where there is one.
-    AnsiString text(15, '-');
-    text.resize(length);
-    char* out = text.data() + length;
-    for (; magnitude >= 100; magnitude /= 100) {
-        out -= 2;
-        std::memcpy(out, &DigitPairs[2 * (magnitude % 100)], 2);
+static_assert(std::endian::native == std::endian::little, "a digit word holds its first digit in its lowest byte");
+
+// The count digits of a number below 10^count, count at most 8, as the bytes of a word: the first digit in
+// the lowest byte. Built in a register and stored whole, the text is read back by the next copy without
+// waiting for a byte store to complete (a store forwarding stall).
+std::uint64_t DigitWord(std::uint64_t number, std::size_t count) {
+    std::uint64_t word = 0;
+    std::size_t place = count;
+    for (; place >= 2; place -= 2, number /= 100) {
+        std::uint16_t pair;
+        std::memcpy(&pair, &DigitPairs[2 * (number % 100)], 2);
+        word |= std::uint64_t{pair} << (8 * (place - 2));
     }
-    if (magnitude >= 10)
-        std::memcpy(out - 2, &DigitPairs[2 * magnitude], 2);
-    else
-        out[-1] = static_cast<char>('0' + magnitude);
+    if (place == 1)
+        word |= '0' + number;
+    return word;
+}
+
+// The whole numbers of an export run, below 10^15, are their own rounding to 15 digits: their digits go
+// from the integer straight into the text.
+AnsiString WholeNumberText(double value) {
+    const bool negative = value < 0;
+    auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
+    const std::size_t digits = DigitCount(magnitude);
+    const std::size_t length = (negative ? 1 : 0) + digits;
+    // Made at the size that the string holds in itself and then cut, which copies no bytes; the sign stays
+    // in front where there is one, and the 16 bytes of the string's own buffer take both words.
+    AnsiString text(15, '-');
+    char* out = text.data() + (negative ? 1 : 0);
+    if (digits <= 8) {
+        const std::uint64_t word = DigitWord(magnitude, digits);
+        std::memcpy(out, &word, 8);
+    } else {
+        constexpr std::uint64_t LowPart = 100'000'000;
+        const std::uint64_t high = DigitWord(magnitude / LowPart, digits - 8);
+        const std::uint64_t low = DigitWord(magnitude % LowPart, 8);
+        std::memcpy(out, &high, 8);
+        std::memcpy(out + digits - 8, &low, 8);
+    }
+    text.resize(length);
     return text;
 }
 
-}  // namespace
-
-AnsiString FloatToStr(double value) {
-    // Below 10^15 the conversion to a 64-bit integer is exact for every whole number. First, as it takes
-    // most line values of an export.
-    if (std::fabs(value) < FirstExponentFormWhole && value != 0 &&
-        static_cast<double>(static_cast<std::int64_t>(value)) == value)
-        return WholeNumberText(value);
+// Every other value: the rounding to 15 digits, then the fixed or the exponent form. Kept out of line, so
+// that the whole numbers' way saves no registers for it.
+[[gnu::noinline]] AnsiString GeneralText(double value) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -204,4 +221,15 @@ AnsiString FloatToStr(double value) {
     if (value == 0)
         return "0";
     return RoundedText(value);
+}
+
+}  // namespace
+
+AnsiString FloatToStr(double value) {
+    // The whole numbers whose text the string holds in itself: up to 15 digits, or 14 and a sign. Below
+    // 10^15 the conversion to a 64-bit integer is exact for every whole number.
+    const double wholeLimit = value < 0 ? FirstExponentFormWhole / 10 : FirstExponentFormWhole;
+    if (std::fabs(value) < wholeLimit && value != 0 && static_cast<double>(static_cast<std::int64_t>(value)) == value)
+        return WholeNumberText(value);
+    return GeneralText(value);
 }
