@@ -138,17 +138,6 @@ AnsiString RoundedText(double value) {
     return AnsiString(text, end);
 }
 
-// "00" to "99": the digits of a whole number are written two at a time.
-constexpr std::array<char, 200> MakeDigitPairs() {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}
-constexpr std::array<char, 200> DigitPairs = MakeDigitPairs();
-
 // 10^0 to 10^15.
 constexpr std::array<std::uint64_t, 16> MakePowersOfTen() {
     std::array<std::uint64_t, 16> powers{};
@@ -170,27 +159,29 @@ std::size_t DigitCount(std::uint64_t number) {
 
 static_assert(std::endian::native == std::endian::little, "a digit word holds its first digit in its lowest byte");
 
-// The count digits of a number below 10^count, count at most 8, as the bytes of a word: the first digit in
-// the lowest byte. Built in a register and stored whole, the text is read back by the next copy without
-// waiting for a byte store to complete (a store forwarding stall).
+// The count digits (1 to 8) of a number below 10^count as the bytes of a word, the first digit in the
+// lowest byte. All places are split at once, a lane at a time: 4 + 4 digits in 32-bit lanes, 2 + 2 in
+// 16-bit lanes, 1 + 1 in bytes, with divisions by 100 and 10 as multiplications that stay inside their
+// lane; then the leading zeros are shifted out. Built in a register and stored whole, the text is read
+// back by the next copy without waiting for byte stores to complete (a store forwarding stall), and this
+// takes about 20 instructions where a loop over pairs of digits took 50.
 std::uint64_t DigitWord(std::uint64_t number, std::size_t count) {
-    std::uint64_t word = 0;
-    std::size_t place = count;
-    for (; place >= 2; place -= 2, number /= 100) {
-        std::uint16_t pair;
-        std::memcpy(&pair, &DigitPairs[2 * (number % 100)], 2);
-        word |= std::uint64_t{pair} << (8 * (place - 2));
-    }
-    if (place == 1)
-        word |= '0' + number;
-    return word;
+    std::uint64_t lanes = number / 10'000 | number % 10'000 << 32;
+    // x / 100 = x * 10486 >> 20 for x below 10,000.
+    const std::uint64_t hundreds = (lanes * 10'486 >> 20) & 0x0000'007F'0000'007F;
+    lanes = hundreds | (lanes - hundreds * 100) << 16;
+    // x / 10 = x * 103 >> 10 for x below 100.
+    const std::uint64_t tens = (lanes * 103 >> 10) & 0x000F'000F'000F'000F;
+    lanes = tens | (lanes - tens * 10) << 8;
+    return (lanes | 0x3030'3030'3030'3030) >> (8 * (8 - count));
 }
 
 // The whole numbers of an export run, below 10^15, are their own rounding to 15 digits: their digits go
 // from the integer straight into the text.
-AnsiString WholeNumberText(double value) {
-    const bool negative = value < 0;
-    auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
+AnsiString WholeNumberText(std::int64_t whole) {
+    const bool negative = whole < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
     const std::size_t digits = DigitCount(magnitude);
     const std::size_t length = (negative ? 1 : 0) + digits;
     // Made at the size that the string holds in itself and then cut, which copies no bytes; the sign stays
@@ -229,7 +220,10 @@ AnsiString FloatToStr(double value) {
     // The whole numbers whose text the string holds in itself: up to 15 digits, or 14 and a sign. Below
     // 10^15 the conversion to a 64-bit integer is exact for every whole number.
     const double wholeLimit = value < 0 ? FirstExponentFormWhole / 10 : FirstExponentFormWhole;
-    if (std::fabs(value) < wholeLimit && value != 0 && static_cast<double>(static_cast<std::int64_t>(value)) == value)
-        return WholeNumberText(value);
+    if (std::fabs(value) < wholeLimit && value != 0) {
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value)
+            return WholeNumberText(whole);
+    }
     return GeneralText(value);
 }
