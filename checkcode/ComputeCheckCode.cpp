@@ -87,32 +87,35 @@ TCheckError Mod43CheckValue(const char* text, size_t length, int& value) {
     return ceNone;
 }
 
-// Appends the check character to a prepared text that fits its pattern.
-TCheckError AppendCheckCharacter(char* codeBuffer, size_t length, TCheckRule rule) {
+// The check character of a prepared text that fits its pattern.
+TCheckError CheckCharacter(const char* codeBuffer, size_t length, TCheckRule rule, char& check) {
     switch (rule) {
         case crGS1:
-            codeBuffer[length] = static_cast<char>('0' + Gs1CheckDigit(codeBuffer, length));
+            check = static_cast<char>('0' + Gs1CheckDigit(codeBuffer, length));
             return ceNone;
         case crModulo43: {
             int value = 0;
             const TCheckError error = Mod43CheckValue(codeBuffer, length, value);
             if (error == ceNone)
-                codeBuffer[length] = Code39Chars[value];
+                check = Code39Chars[value];
             return error;
         }
     }
     return ceNoValue;
 }
 
-// The prepared text and its check character. It is made from a copy of a fixed 15 bytes, which the string
-// holds in itself, and then cut or lengthened, so that no copy of a run-time size is called.
-AnsiString ResultText(const char* codeBuffer, size_t length) {
+// The prepared text with its check character appended. The string is made from a copy of a fixed 15 bytes
+// of the buffer, which it holds in itself, and then cut or lengthened, so that no copy of a run-time size
+// is called; the check character goes into the string, as a byte stored into the buffer just before the
+// copy would hold the copy up until it is written (a store forwarding stall).
+AnsiString ResultText(const char* codeBuffer, size_t length, char check) {
     constexpr size_t ShortLength = 15;
     AnsiString result(codeBuffer, ShortLength);
-    if (length > ShortLength)
-        result.append(codeBuffer + ShortLength, length - ShortLength);
+    if (length + 1 > ShortLength)
+        result.append(codeBuffer + ShortLength, length + 1 - ShortLength);
     else
-        result.resize(length);
+        result.resize(length + 1);
+    result[length] = check;
     return result;
 }
 
@@ -133,11 +136,12 @@ AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology) {
     ZeroCodeBuffer(CodeBuffer, std::make_index_sequence<CodeBufferWords>{});
     const size_t length = PrepareCode(CodeBuffer, entry.Template, text);
     TCheckError error = ceNone;
+    char check = '\0';
     if (MatchPattern(CodeBuffer, entry.Pattern) == mpNoMatch)
         error = ceNoMatch;
     else
-        error = AppendCheckCharacter(CodeBuffer, length, entry.CheckRule);
+        error = CheckCharacter(CodeBuffer, length, entry.CheckRule, check);
     if (error != ceNone)
         return InvalidCodeMark;
-    return ResultText(CodeBuffer, length + 1);
+    return ResultText(CodeBuffer, length, check);
 }

@@ -7,6 +7,7 @@
 #include "ui/BaseTexts.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -14,14 +15,15 @@ namespace {
 bool ConvertLines(int input, int output, TSymbology symbology) {
     char line[LineBufferSize];
     int cut = MaxCodeLength(symbology);
-    while (ReadTextLine(input, line, LineBufferSize) >= 0) {
+    int stored;
+    while ((stored = ReadTextLine(input, line, LineBufferSize)) >= 0) {
         // The code text ends at the first NUL, so a shorter line is not changed by the cut.
         line[cut] = '\0';
-        // Looked for byte by byte: the line's bytes were just stored one at a time, and strlen's wide reads
-        // of them would wait for those stores.
-        const char* codeText = line;
-        const char* codeEnd = std::find(codeText, codeText + cut, '\0');
-        if (!WriteOutputLine(output, ComputeCheckCode(AnsiString(codeText, codeEnd), symbology)))
+        // The reader's NUL follows the stored bytes: the first NUL is no further than that one or the cut's.
+        const char* codeEnd = line + std::min(stored, cut);
+        if (const void* nul = std::memchr(line, '\0', static_cast<std::size_t>(codeEnd - line)))
+            codeEnd = static_cast<const char*>(nul);
+        if (!WriteOutputLine(output, ComputeCheckCode(AnsiString(line, codeEnd - line), symbology)))
             return false;
     }
     return true;

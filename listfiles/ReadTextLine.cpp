@@ -25,8 +25,8 @@ unsigned ReadPiece(int file, char* out, unsigned room, bool& goesOn) {
 }
 
 // Reads and drops the rest of a line longer than the buffer's room, up to its CR. Returns whether the
-// CR came; out of the way of the short lines, which need neither its stack nor its loop.
-[[gnu::noinline]] bool DropRestOfLine(int file) {
+// CR came.
+bool DropRestOfLine(int file) {
     char dropped[DropSize];
     bool goesOn = true;
     while (goesOn) {
@@ -37,19 +37,12 @@ unsigned ReadPiece(int file, char* out, unsigned room, bool& goesOn) {
     return false;
 }
 
-}  // namespace
-
-int ReadTextLine(int file, char* buffer, int size) {
-    // Without a buffer nothing is stored, as with a size of 0.
-    unsigned room = buffer != nullptr && size > 1 ? static_cast<unsigned>(size - 1) : 0;
-    bool goesOn = true;
-    unsigned count = room > 0 ? ReadPiece(file, buffer, room, goesOn) : 0;
-    // The CR came into the buffer too; the NUL takes its place.
-    bool ended = count > 0 && buffer[count - 1] == CarriageReturn;
-    if (ended)
-        --count;
-    else if (goesOn)
-        ended = DropRestOfLine(file);
+// Ends a line whose first read of room bytes brought count of them and no CR: the last line of the
+// file, a line cut by a failed read, or one longer than the room. Out of the way of the short lines,
+// which need neither its stack nor its calls.
+[[gnu::noinline]] int EndLineWithoutCr(int file, char* buffer, unsigned room, int got) {
+    unsigned count = got > 0 ? static_cast<unsigned>(got) : 0;
+    bool ended = got >= 0 && count == room && DropRestOfLine(file);
     if (ended) {
         char byte;
         rtl::read(file, &byte, 1);
@@ -57,4 +50,20 @@ int ReadTextLine(int file, char* buffer, int size) {
     if (buffer != nullptr)
         buffer[count] = '\0';
     return ended || count > 0 ? static_cast<int>(count) : -1;
+}
+
+}  // namespace
+
+int ReadTextLine(int file, char* buffer, int size) {
+    // Without a buffer nothing is stored, as with a size of 0.
+    unsigned room = buffer != nullptr && size > 1 ? static_cast<unsigned>(size - 1) : 0;
+    int got = room > 0 ? rtl::readUntil(file, buffer, room, CarriageReturn) : 0;
+    if (got > 0 && buffer[got - 1] == CarriageReturn) {
+        // The CR came into the buffer too; the NUL takes its place.
+        buffer[got - 1] = '\0';
+        char byte;
+        rtl::read(file, &byte, 1);
+        return got - 1;
+    }
+    return EndLineWithoutCr(file, buffer, room, got);
 }

@@ -138,17 +138,6 @@ AnsiString RoundedText(double value) {
     return AnsiString(text, end);
 }
 
-// "00" to "99": the digits of a whole number are written two at a time.
-constexpr std::array<char, 200> MakeDigitPairs() {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}
-constexpr std::array<char, 200> DigitPairs = MakeDigitPairs();
-
 // 10^0 to 10^15.
 constexpr std::array<std::uint64_t, 16> MakePowersOfTen() {
     std::array<std::uint64_t, 16> powers{};
@@ -168,35 +157,54 @@ std::size_t DigitCount(std::uint64_t number) {
     return estimate + (number >= PowersOfTen[estimate] ? 1 : 0);
 }
 
+static_assert(std::endian::native == std::endian::little, "a digit word holds its first digit in its lowest byte");
+
+// The count digits (1 to 8) of a number below 10^count as the bytes of a word, the first digit in the
+// lowest byte. All places are split at once, a lane at a time: 4 + 4 digits in 32-bit lanes, 2 + 2 in
+// 16-bit lanes, 1 + 1 in bytes, with divisions by 100 and 10 as multiplications that stay inside their
+// lane; then the leading zeros are shifted out. Built in a register and stored whole, the text is read
+// back by the next copy without waiting for byte stores to complete (a store forwarding stall), and this
+// takes about 20 instructions where a loop over pairs of digits took 50.
+std::uint64_t DigitWord(std::uint64_t number, std::size_t count) {
+    std::uint64_t lanes = number / 10'000 | number % 10'000 << 32;
+    // x / 100 = x * 10486 >> 20 for x below 10,000.
+    const std::uint64_t hundreds = (lanes * 10'486 >> 20) & 0x0000'007F'0000'007F;
+    lanes = hundreds | (lanes - hundreds * 100) << 16;
+    // x / 10 = x * 103 >> 10 for x below 100.
+    const std::uint64_t tens = (lanes * 103 >> 10) & 0x000F'000F'000F'000F;
+    lanes = tens | (lanes - tens * 10) << 8;
+    return (lanes | 0x3030'3030'3030'3030) >> (8 * (8 - count));
+}
+
 // The whole numbers of an export run, below 10^15, are their own rounding to 15 digits: their digits go
-// from the integer straight into the text, from the right.
-AnsiString WholeNumberText(double value) {
-    auto magnitude = static_cast<std::uint64_t>(std::fabs(value));
-    const std::size_t length = (value < 0 ? 1 : 0) + DigitCount(magnitude);
+// from the integer straight into the text.
+AnsiString WholeNumberText(std::int64_t whole) {
+    const bool negative = whole < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
+    const std::size_t digits = DigitCount(magnitude);
+    const std::size_t length = (negative ? 1 : 0) + digits;
     // Made at the size that the string holds in itself and then cut, which copies no bytes; the sign stays
-    // in front where there is one.
+    // in front where there is one, and the 16 bytes of the string's own buffer take both words.
     AnsiString text(15, '-');
-    text.resize(length);
-    char* out = text.data() + length;
-    for (; magnitude >= 100; magnitude /= 100) {
-        out -= 2;
-        std::memcpy(out, &DigitPairs[2 * (magnitude % 100)], 2);
+    char* out = text.data() + (negative ? 1 : 0);
+    if (digits <= 8) {
+        const std::uint64_t word = DigitWord(magnitude, digits);
+        std::memcpy(out, &word, 8);
+    } else {
+        constexpr std::uint64_t LowPart = 100'000'000;
+        const std::uint64_t high = DigitWord(magnitude / LowPart, digits - 8);
+        const std::uint64_t low = DigitWord(magnitude % LowPart, 8);
+        std::memcpy(out, &high, 8);
+        std::memcpy(out + digits - 8, &low, 8);
     }
-    if (magnitude >= 10)
-        std::memcpy(out - 2, &DigitPairs[2 * magnitude], 2);
-    else
-        out[-1] = static_cast<char>('0' + magnitude);
+    text.resize(length);
     return text;
 }
 
-}  // namespace
-
-AnsiString FloatToStr(double value) {
-    // Below 10^15 the conversion to a 64-bit integer is exact for every whole number. First, as it takes
-    // most line values of an export.
-    if (std::fabs(value) < FirstExponentFormWhole && value != 0 &&
-        static_cast<double>(static_cast<std::int64_t>(value)) == value)
-        return WholeNumberText(value);
+// Every other value: the rounding to 15 digits, then the fixed or the exponent form. Kept out of line, so
+// that the whole numbers' way saves no registers for it.
+[[gnu::noinline]] AnsiString GeneralText(double value) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -204,4 +212,18 @@ AnsiString FloatToStr(double value) {
     if (value == 0)
         return "0";
     return RoundedText(value);
+}
+
+}  // namespace
+
+AnsiString FloatToStr(double value) {
+    // The whole numbers whose text the string holds in itself: up to 15 digits, or 14 and a sign. Below
+    // 10^15 the conversion to a 64-bit integer is exact for every whole number.
+    const double wholeLimit = value < 0 ? FirstExponentFormWhole / 10 : FirstExponentFormWhole;
+    if (std::fabs(value) < wholeLimit && value != 0) {
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value)
+            return WholeNumberText(whole);
+    }
+    return GeneralText(value);
 }

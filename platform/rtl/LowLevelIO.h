@@ -2,8 +2,11 @@
 
 #include "platform/rtl/CopyShort.h"
 
-#include <algorithm>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The runtime library's low-level file calls. Every file is in binary mode: bytes pass unchanged and no
 // byte ends a file early. Files get the Windows rules that the program relies on, also for root: a file
@@ -75,24 +78,24 @@ inline int read(int file, void* buffer, unsigned count) {
 // bytes it read, stop included, fewer than count without stop only at the end of the file or at a read
 // that failed; 0 at the end of the file, or -1 when the read fails before any byte was read.
 //   "ab" CR "c", stop CR, count 9  ->  3 "ab" CR, then 1 "c", then 0;   count 1  ->  1 "a"
-inline int readUntil(int file, char* buffer, unsigned count, char stop) {
+[[gnu::always_inline]] inline int readUntil(int file, char* buffer, unsigned count, char stop) {
+#if defined(__SSE2__)
     if (static_cast<unsigned>(file) < static_cast<unsigned>(detail::FastDescriptors)) {
         detail::ReadAhead& ahead = detail::readAhead[file];
-        // One scan and one copy of the bytes that the read-ahead already holds.
         const char* next = ahead.next;
-        std::size_t take = std::min(static_cast<std::size_t>(ahead.end - next), static_cast<std::size_t>(count));
-        if (take > 0) {
-            const void* found = std::memchr(next, stop, take);
-            if (found != nullptr)
-                take = static_cast<std::size_t>(static_cast<const char*>(found) - next) + 1;
-            // Otherwise the layer fills the read-ahead, unless count bytes are already there.
-            if (found != nullptr || take == count) {
-                std::memcpy(buffer, next, take);
+        // A line of a list file is a dozen bytes: one look at 16 of them finds its end without a call.
+        if (ahead.end - next >= 16 && count >= 16) {
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+            unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(stop))));
+            if (stops != 0) {
+                unsigned take = static_cast<unsigned>(std::countr_zero(stops)) + 1;
+                CopyShort(buffer, next, take);
                 ahead.next = next + take;
                 return static_cast<int>(take);
             }
         }
     }
+#endif
     return detail::ReadUntilFile(file, buffer, count, stop);
 }
 
