@@ -176,24 +176,43 @@ struct TLevel {
     return ReadOn;
 }
 
-// For each pattern byte, the texts that it closes; the NUL closes both, ending the pattern.
-constexpr TByte ClosesLiteral = 1;
-constexpr TByte ClosesSet = 2;
+// What a pattern byte read outside a literal and a set stands for: the low three bits of its traits.
+enum class TByteKind : TByte { Bad, Class, Literal, Set, Group, Count, Bar, LevelEnd };
+constexpr TByte KindMask = 7;
 
-constexpr std::array<TByte, 256> MakeTextClosers() {
-    std::array<TByte, 256> closers{};
-    closers['\0'] = ClosesLiteral | ClosesSet;
-    closers['\''] = ClosesLiteral;
-    closers[']'] = ClosesSet;
-    return closers;
+// Inside a literal or a set, the texts that a byte closes; the NUL closes both, ending the pattern.
+constexpr TByte ClosesLiteral = 8;
+constexpr TByte ClosesSet = 16;
+
+constexpr std::array<TByte, 256> MakeByteTraits() {
+    std::array<TByteKind, 256> kinds{};
+    for (const char* letter = ClassLetters; *letter != '\0'; ++letter)
+        kinds[static_cast<TByte>(*letter)] = TByteKind::Class;
+    for (TByte digit = '0'; digit <= '9'; ++digit)
+        kinds[digit] = TByteKind::Count;
+    kinds['.'] = TByteKind::Count;
+    kinds['\''] = TByteKind::Literal;
+    kinds['['] = TByteKind::Set;
+    kinds['('] = TByteKind::Group;
+    kinds['|'] = TByteKind::Bar;
+    kinds[')'] = TByteKind::LevelEnd;
+    kinds['\0'] = TByteKind::LevelEnd;
+    std::array<TByte, 256> traits{};
+    for (int byte = 0; byte < 256; ++byte)
+        traits[byte] = static_cast<TByte>(kinds[byte]);
+    traits['\0'] |= ClosesLiteral | ClosesSet;
+    traits['\''] |= ClosesLiteral;
+    traits[']'] |= ClosesSet;
+    return traits;
 }
 
-// One lookup a byte tests both ends of a text.
-constexpr std::array<TByte, 256> TextClosers = MakeTextClosers();
+// One lookup a pattern byte: its kind, for one jump, or the ends of a text that it is. One table leaves
+// the level a register more than two: the Code 39 pattern on "CODE39" takes 1,633 instructions against 1,671.
+constexpr std::array<TByte, 256> ByteTraits = MakeByteTraits();
 
 // The byte that ends the text starting at text: its closing byte or the pattern's NUL.
 [[gnu::always_inline]] inline const TByte* TextEnd(const TByte* text, TByte closes) {
-    const auto ends = [closes](TByte byte) { return (TextClosers[byte] & closes) != 0; };
+    const auto ends = [closes](TByte byte) { return (ByteTraits[byte] & closes) != 0; };
     for (;; text += 2) {
         if (ends(text[0]))
             return text;
@@ -205,7 +224,7 @@ constexpr std::array<TByte, 256> TextClosers = MakeTextClosers();
 // The same, telling whether probe is one of the text's bytes. Two bytes a turn; leaving the loop once
 // probe is found compiles worse here: 1,764 instructions for the Code 39 pattern on "CODE39" against 1,680.
 [[gnu::always_inline]] inline const TByte* TextEnd(const TByte* text, TByte closes, TByte probe, bool& found) {
-    const auto ends = [closes](TByte byte) { return (TextClosers[byte] & closes) != 0; };
+    const auto ends = [closes](TByte byte) { return (ByteTraits[byte] & closes) != 0; };
     bool seen = false;
     for (;; text += 2) {
         if (ends(text[0]))
@@ -235,6 +254,24 @@ constexpr std::array<TByte, 256> TextClosers = MakeTextClosers();
     return ReadOn;
 }
 
+// How many times, up to maximum, the subject holds the literal's bytes from match on; the subject's NUL
+// ends the repetitions, even for the empty literal. Out of line, it keeps its registers out of the rest.
+[[gnu::noinline]] int TakeLiteral(const TByte* text, int length, const TByte* match, int maximum) {
+    int taken = 0;
+    while (taken < maximum && *match != '\0') {
+        int i = 0;
+        while (i < length && match[i] == text[i])
+            ++i;
+        if (i < length)
+            break;
+        ++taken;
+        if (length == 0)
+            return maximum;
+        match += length;
+    }
+    return taken;
+}
+
 // A literal: its bytes at the subject position, per repetition; the subject's NUL ends the repetitions,
 // even for the empty literal.
 [[gnu::always_inline]] inline int ApplyLiteral(TLevel& level, const TCount& count) {
@@ -245,22 +282,8 @@ constexpr std::array<TByte, 256> TextClosers = MakeTextClosers();
         return status;
     if (count.Minimum > count.Maximum)
         return mpMaxBelowMin;
-    const TByte* match = level.Match;
-    int taken = 0;
-    while (taken < count.Maximum && *match != '\0') {
-        int i = 0;
-        while (i < length && match[i] == text[i])
-            ++i;
-        if (i < length)
-            break;
-        ++taken;
-        if (length == 0) {
-            taken = count.Maximum;
-            break;
-        }
-        match += length;
-    }
-    level.Match = match;
+    const int taken = TakeLiteral(text, length, level.Match, count.Maximum);
+    level.Match += taken * length;
     Require(level, taken, count);
     return ReadOn;
 }
@@ -403,36 +426,13 @@ template <bool InGroup>
 template <bool InGroup>
 int ReadCountedElement(TLevel& level, MatchCursor& cursor);
 
-// What a pattern byte read outside a literal and a set stands for.
-enum class TByteKind : TByte { Bad, Class, Literal, Set, Group, Count, Bar, LevelEnd };
-constexpr TByte KindMask = 7;
-
-constexpr std::array<TByteKind, 256> MakeByteKinds() {
-    std::array<TByteKind, 256> kinds{};
-    for (const char* letter = ClassLetters; *letter != '\0'; ++letter)
-        kinds[static_cast<TByte>(*letter)] = TByteKind::Class;
-    for (TByte digit = '0'; digit <= '9'; ++digit)
-        kinds[digit] = TByteKind::Count;
-    kinds['.'] = TByteKind::Count;
-    kinds['\''] = TByteKind::Literal;
-    kinds['['] = TByteKind::Set;
-    kinds['('] = TByteKind::Group;
-    kinds['|'] = TByteKind::Bar;
-    kinds[')'] = TByteKind::LevelEnd;
-    kinds['\0'] = TByteKind::LevelEnd;
-    return kinds;
-}
-
-// One lookup and one jump for each pattern byte.
-constexpr std::array<TByteKind, 256> ByteKinds = MakeByteKinds();
-
 // Reads the byte at the pattern position: an element's body (after its count when Counted), a count, a
 // "|" or the end of the level; applies what it completes. Gives ReadOn, or the level's result at its end.
 template <bool InGroup, bool Counted>
 [[gnu::always_inline]] inline int ReadElement(TLevel& level, const TCount& count, MatchCursor& cursor) {
     const TByte byte = *level.Read;
     // The mask keeps the kind within the eight that the switch handles, so its jump needs no range check.
-    switch (static_cast<TByteKind>(static_cast<TByte>(ByteKinds[byte]) & KindMask)) {
+    switch (static_cast<TByteKind>(ByteTraits[byte] & KindMask)) {
         case TByteKind::Class:
             return ApplyClass(level, count, *ClassOf[byte]);
         case TByteKind::Literal:
