@@ -226,20 +226,31 @@ constexpr std::array<TByte, 256> ByteTraits = MakeByteTraits();
     }
 }
 
-// The same, telling whether probe is one of the text's bytes. Two bytes a turn; leaving the loop once
-// probe is found compiles worse here: 1,764 instructions for the Code 39 pattern on "CODE39" against 1,680.
+// The same, telling whether probe is one of the text's bytes. Four bytes a turn: the Code 39 pattern on
+// "CODE39" takes 1,597 instructions against 1,619 with two; leaving the loop once probe is found
+// compiled worse (1,764 against 1,680 when both read two).
 [[gnu::always_inline]] inline const TByte* TextEnd(const TByte* text, TByte closes, TByte probe, bool& found) {
     const auto ends = [closes](TByte byte) { return (ByteTraits[byte] & closes) != 0; };
     bool seen = false;
-    for (;; text += 2) {
+    for (;; text += 4) {
         if (ends(text[0]))
             break;
         seen |= text[0] == probe;
         if (ends(text[1])) {
-            ++text;
+            text += 1;
             break;
         }
         seen |= text[1] == probe;
+        if (ends(text[2])) {
+            text += 2;
+            break;
+        }
+        seen |= text[2] == probe;
+        if (ends(text[3])) {
+            text += 3;
+            break;
+        }
+        seen |= text[3] == probe;
     }
     found = seen;
     return text;
