@@ -7,23 +7,46 @@
 #include "ui/BaseTexts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
+// The longest code text that a symbology keeps; every line's text is copied at this length and then cut,
+// a copy of a fixed size being a few moves where one of the line's own length is a call.
+constexpr std::size_t LongestCodeText = std::max({CodeLengthEAN13, CodeLengthEAN8, CodeLengthCode39});
+static_assert(LongestCodeText <= 16, "the code text's NUL is looked for among 16 bytes");
+
+// The code text among the first kept bytes of line: up to its first NUL. Built in the result's place and
+// cut there, so that no copy of it follows.
+AnsiString CodeText(const char* line, std::size_t kept) {
+    AnsiString text(line, LongestCodeText);
+#if defined(__SSE2__)
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
+    unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
+    text.resize(std::min(kept, static_cast<std::size_t>(std::countr_zero(nuls | 1u << 16))));
+#else
+    const void* nul = std::memchr(line, '\0', kept);
+    text.resize(nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - line) : kept);
+#endif
+    return text;
+}
+
 // False when the output stopped taking lines. A read that fails ends the list as its end would.
 bool ConvertLines(int input, int output, TSymbology symbology) {
-    char line[LineBufferSize];
+    // Zeroed once: the copy below reads the bytes behind a short line's NUL, which it then cuts away.
+    char line[LineBufferSize] = {};
     int cut = MaxCodeLength(symbology);
     int stored;
     while ((stored = ReadTextLine(input, line, LineBufferSize)) >= 0) {
         // The code text ends at the first NUL, so a shorter line is not changed by the cut.
         line[cut] = '\0';
         // The reader's NUL follows the stored bytes: the first NUL is no further than that one or the cut's.
-        const char* codeEnd = line + std::min(stored, cut);
-        if (const void* nul = std::memchr(line, '\0', static_cast<std::size_t>(codeEnd - line)))
-            codeEnd = static_cast<const char*>(nul);
-        if (!WriteOutputLine(output, ComputeCheckCode(AnsiString(line, codeEnd - line), symbology)))
+        if (!WriteOutputLine(
+                output, ComputeCheckCode(CodeText(line, static_cast<std::size_t>(std::min(stored, cut))), symbology)))
             return false;
     }
     return true;
