@@ -114,7 +114,7 @@ AnsiString ResultText(const char* codeBuffer, size_t length, char check) {
     if (length + 1 > ShortLength)
         result.append(codeBuffer + ShortLength, length + 1 - ShortLength);
     else
-        result.resize(length + 1);
+        result.erase(length + 1);
     result[length] = check;
     return result;
 }

@@ -165,7 +165,7 @@ static_assert(std::endian::native == std::endian::little, "a digit word holds it
 // lane; then the leading zeros are shifted out. Built in a register and stored whole, the text is read
 // back by the next copy without waiting for byte stores to complete (a store forwarding stall), and this
 // takes about 20 instructions where a loop over pairs of digits took 50.
-std::uint64_t DigitWord(std::uint64_t number, std::size_t count) {
+[[gnu::always_inline]] inline std::uint64_t DigitWord(std::uint64_t number, std::size_t count) {
     std::uint64_t lanes = number / 10'000 | number % 10'000 << 32;
     // x / 100 = x * 10486 >> 20 for x below 10,000.
     const std::uint64_t hundreds = (lanes * 10'486 >> 20) & 0x0000'007F'0000'007F;
@@ -198,7 +198,8 @@ AnsiString WholeNumberText(std::int64_t whole) {
         std::memcpy(out, &high, 8);
         std::memcpy(out + digits - 8, &low, 8);
     }
-    text.resize(length);
+    // erase and not resize: it never lengthens, so the function saves fewer registers (7 instructions).
+    text.erase(length);
     return text;
 }
 
