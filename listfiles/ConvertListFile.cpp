@@ -42,9 +42,8 @@ bool ConvertLines(int input, int output, TSymbology symbology) {
     int cut = MaxCodeLength(symbology);
     int stored;
     while ((stored = ReadTextLine(input, line, LineBufferSize)) >= 0) {
-        // The code text ends at the first NUL, so a shorter line is not changed by the cut.
-        line[cut] = '\0';
-        // The reader's NUL follows the stored bytes: the first NUL is no further than that one or the cut's.
+        // The code text is the line cut to the symbology's length, up to its first NUL. The cut is a length,
+        // not a NUL stored at it: a store into the line just read would hold up the reads of it that follow.
         if (!WriteOutputLine(
                 output, ComputeCheckCode(CodeText(line, static_cast<std::size_t>(std::min(stored, cut))), symbology)))
             return false;

@@ -90,6 +90,10 @@ constexpr TCount Once{1, 1};
 // Status of a step that neither failed nor ended the level; not a match result.
 constexpr int ReadOn = 2;
 
+// The level's result as bits: the current alternative still fits; an alternative of the level has counted.
+constexpr unsigned CurrentFits = 1;
+constexpr unsigned AnyFits = 2;
+
 // One reading of a list of alternatives. The cursor's positions are held here as pointers while the level
 // reads, and written back to the shared cursor around each nested level and at the end.
 struct TLevel {
@@ -101,8 +105,9 @@ struct TLevel {
     const TByte* FurthestEnd;
     const TByte* BarEnd;  // just past the last "|" read: the bar run is above 0 while Read is here
     int GroupDepth;
-    int Result;           // of the current alternative
-    bool AnyAlternative;  // an alternative of the level has counted
+    // CurrentFits and AnyFits. One word for both stays in a register: the Code 39 pattern on "CODE39"
+    // takes 1,619 instructions against 1,633 with an int and a bool.
+    unsigned Fits;
 };
 
 // Reads the digits of one number of a repeat count; the number of digits, or mpNumberTooLong at a fifth.
@@ -146,7 +151,7 @@ struct TLevel {
 // An element that fell short of its minimum fails its alternative; reading goes on all the same.
 [[gnu::always_inline]] inline void Require(TLevel& level, int taken, const TCount& count) {
     if (taken < count.Minimum)
-        level.Result = mpNoMatch;
+        level.Fits &= ~CurrentFits;
 }
 
 // How many bytes from match, up to maximum, the class accepts. Four bytes a turn, the rest one by one:
@@ -221,20 +226,31 @@ constexpr std::array<TByte, 256> ByteTraits = MakeByteTraits();
     }
 }
 
-// The same, telling whether probe is one of the text's bytes. Two bytes a turn; leaving the loop once
-// probe is found compiles worse here: 1,764 instructions for the Code 39 pattern on "CODE39" against 1,680.
+// The same, telling whether probe is one of the text's bytes. Four bytes a turn: the Code 39 pattern on
+// "CODE39" takes 1,597 instructions against 1,619 with two; leaving the loop once probe is found
+// compiled worse (1,764 against 1,680 when both read two).
 [[gnu::always_inline]] inline const TByte* TextEnd(const TByte* text, TByte closes, TByte probe, bool& found) {
     const auto ends = [closes](TByte byte) { return (ByteTraits[byte] & closes) != 0; };
     bool seen = false;
-    for (;; text += 2) {
+    for (;; text += 4) {
         if (ends(text[0]))
             break;
         seen |= text[0] == probe;
         if (ends(text[1])) {
-            ++text;
+            text += 1;
             break;
         }
         seen |= text[1] == probe;
+        if (ends(text[2])) {
+            text += 2;
+            break;
+        }
+        seen |= text[2] == probe;
+        if (ends(text[3])) {
+            text += 3;
+            break;
+        }
+        seen |= text[3] == probe;
     }
     found = seen;
     return text;
@@ -382,7 +398,7 @@ private:
 
 // An alternative that reached its end with every minimum met: the level fits, ending at least here.
 [[gnu::always_inline]] inline void CountAlternative(TLevel& level) {
-    level.AnyAlternative = true;
+    level.Fits |= AnyFits;
     if (level.Match > level.FurthestEnd)
         level.FurthestEnd = level.Match;
 }
@@ -393,10 +409,10 @@ template <bool InGroup>
     if (level.Read == level.BarEnd)
         return mpEmptyAlternative;
     if (!InGroup && *level.Match != '\0')
-        level.Result = mpNoMatch;
-    if (level.Result == mpMatch)
+        level.Fits &= ~CurrentFits;
+    if ((level.Fits & CurrentFits) != 0)
         CountAlternative(level);
-    level.Result = mpMatch;
+    level.Fits |= CurrentFits;
     level.Match = level.AlternativeStart;
     level.BarEnd = ++level.Read;
     return ReadOn;
@@ -412,15 +428,15 @@ template <bool InGroup>
     if ((byte == ')') != InGroup)
         return mpBadPatternChar;
     if constexpr (InGroup) {
-        if (level.Result == mpMatch)
+        if ((level.Fits & CurrentFits) != 0)
             CountAlternative(level);
         level.Match = level.FurthestEnd;
     } else if (*level.Match != '\0') {
-        level.Result = mpNoMatch;
+        level.Fits &= ~CurrentFits;
     }
     cursor.PatternPos = static_cast<int>(level.Read - level.Pattern);
     cursor.SubjectPos = static_cast<int>(level.Match - level.Subject);
-    return level.AnyAlternative ? mpMatch : level.Result;
+    return level.Fits != 0 ? mpMatch : mpNoMatch;
 }
 
 template <bool InGroup>
@@ -494,9 +510,8 @@ template <bool InGroup>
     const auto* subjectBytes = reinterpret_cast<const TByte*>(subject);
     const auto* patternBytes = reinterpret_cast<const TByte*>(pattern);
     const TByte* start = subjectBytes + cursor.SubjectPos;
-    TLevel level{
-        subjectBytes, patternBytes, patternBytes + cursor.PatternPos, start, start, start, nullptr, cursor.GroupDepth,
-        mpMatch,      false};
+    TLevel level{subjectBytes,      patternBytes, patternBytes + cursor.PatternPos, start, start, start, nullptr,
+                 cursor.GroupDepth, CurrentFits};
     return ReadLevel<InGroup>(level, cursor);
 }
 

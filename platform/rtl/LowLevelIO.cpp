@@ -209,7 +209,7 @@ int detail::ReadFile(int file, void* buffer, unsigned count) {
     return ReadBuffered(*entry, static_cast<char*>(buffer), count, -1);
 }
 
-int detail::ReadUntilFile(int file, char* buffer, unsigned count, char stop) {
+int readUntil(int file, char* buffer, unsigned count, char stop) {
     OpenFile* entry = Find(file);
     if (entry == nullptr)
         return -1;

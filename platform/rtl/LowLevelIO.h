@@ -2,11 +2,8 @@
 
 #include "platform/rtl/CopyShort.h"
 
-#include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <string_view>
 
 // The runtime library's low-level file calls. Every file is in binary mode: bytes pass unchanged and no
 // byte ends a file early. Files get the Windows rules that the program relies on, also for root: a file
@@ -56,7 +53,6 @@ struct WriteRoom {
 inline WriteRoom writeRoom[FastDescriptors];
 
 int ReadFile(int file, void* buffer, unsigned count);
-int ReadUntilFile(int file, char* buffer, unsigned count, char stop);
 int WriteFile(int file, const void* buffer, unsigned count);
 
 }  // namespace detail
@@ -78,26 +74,19 @@ inline int read(int file, void* buffer, unsigned count) {
 // bytes it read, stop included, fewer than count without stop only at the end of the file or at a read
 // that failed; 0 at the end of the file, or -1 when the read fails before any byte was read.
 //   "ab" CR "c", stop CR, count 9  ->  3 "ab" CR, then 1 "c", then 0;   count 1  ->  1 "a"
-[[gnu::always_inline]] inline int readUntil(int file, char* buffer, unsigned count, char stop) {
-#if defined(__SSE2__)
-    if (static_cast<unsigned>(file) < static_cast<unsigned>(detail::FastDescriptors)) {
-        detail::ReadAhead& ahead = detail::readAhead[file];
-        const char* next = ahead.next;
-        // A line of a list file is a dozen bytes: one look at 16 of them finds its end without a call.
-        if (ahead.end - next >= 16 && count >= 16) {
-            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
-            unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(stop))));
-            if (stops != 0) {
-                unsigned take = static_cast<unsigned>(std::countr_zero(stops)) + 1;
-                CopyShort(buffer, next, take);
-                ahead.next = next + take;
-                return static_cast<int>(take);
-            }
-        }
-    }
-#endif
-    return detail::ReadUntilFile(file, buffer, count, stop);
+int readUntil(int file, char* buffer, unsigned count, char stop);
+
+// The bytes that the next reads give first, as far as the layer holds them already: perhaps none, and none
+// for a descriptor from detail::FastDescriptors on. They stay valid until the next call on the descriptor.
+inline std::string_view buffered(int file) {
+    if (static_cast<unsigned>(file) >= static_cast<unsigned>(detail::FastDescriptors))
+        return {};
+    const detail::ReadAhead& ahead = detail::readAhead[file];
+    return {ahead.next, static_cast<std::size_t>(ahead.end - ahead.next)};
 }
+
+// Reads the first count bytes of buffered(file), count from 1 to its size, as count one-byte reads would.
+inline void skipBuffered(int file, std::size_t count) { detail::readAhead[file].next += count; }
 
 // Returns count, or -1 when this write or an earlier buffered one could not reach the file.
 [[gnu::always_inline]] inline int write(int file, const void* buffer, unsigned count) {

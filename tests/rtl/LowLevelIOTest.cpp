@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -232,6 +233,27 @@ TEST_F(LowLevelIOTest, ReadUntilGivesWhatOneByteReadsGive) {
     EXPECT_EQ(rtl::readUntil(file, piece.data(), 10, '\r'), 0);
     EXPECT_EQ(rtl::close(file), 0);
     EXPECT_EQ(rtl::close(reference), 0);
+}
+
+// What the layer holds is what the next one-byte reads give, and skipping some of it is reading them.
+TEST_F(LowLevelIOTest, BufferedBytesAreTheNextReadsAndSkippingThemReadsThem) {
+    std::string bytes = AllBytesTwice();
+    WriteWhole(dir / "held", bytes);
+    int file = rtl::open(Path("held").c_str(), rtl::OpenRead);
+    ASSERT_GE(file, 0);
+    EXPECT_TRUE(rtl::buffered(file).empty()) << "nothing is held before the first read";
+    char byte;
+    ASSERT_EQ(rtl::read(file, &byte, 1), 1);
+    std::string_view held = rtl::buffered(file);
+    ASSERT_EQ(held, std::string_view(bytes).substr(1, held.size()));
+    ASSERT_GE(held.size(), 300u);
+    rtl::skipBuffered(file, 299);
+    EXPECT_EQ(rtl::buffered(file), std::string_view(bytes).substr(300, held.size() - 299));
+    ASSERT_EQ(rtl::read(file, &byte, 1), 1);
+    EXPECT_EQ(byte, bytes[300]);
+    EXPECT_EQ(rtl::close(file), 0);
+    EXPECT_TRUE(rtl::buffered(file).empty()) << "a closed descriptor holds nothing";
+    EXPECT_TRUE(rtl::buffered(-1).empty());
 }
 
 TEST_F(LowLevelIOTest, OneByteReadsAreNotASystemCallEach) {
