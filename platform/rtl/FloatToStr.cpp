@@ -150,9 +150,10 @@ constexpr std::array<std::uint64_t, 16> MakePowersOfTen() {
 }
 constexpr std::array<std::uint64_t, 16> PowersOfTen = MakePowersOfTen();
 
-// 1 to 15 for a number below 10^15. The bit width gives the count or one more, as 1233 / 4096 lies just
-// above log10(2).
+// 1 to 15 for a number below 10^15, 1 for 0. The bit width gives the count or one more, as 1233 / 4096
+// lies just above log10(2); setting the lowest bit changes no count, as no power of ten above 1 is odd.
 std::size_t DigitCount(std::uint64_t number) {
+    number |= 1;
     const auto estimate = static_cast<std::size_t>(std::bit_width(number) * 1233 >> 12);
     return estimate + (number >= PowersOfTen[estimate] ? 1 : 0);
 }
@@ -210,8 +211,6 @@ AnsiString WholeNumberText(std::int64_t whole) {
         return "NAN";
     if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
-    if (value == 0)
-        return "0";
     return RoundedText(value);
 }
 
@@ -221,7 +220,8 @@ AnsiString FloatToStr(double value) {
     // The whole numbers whose text the string holds in itself: up to 15 digits, or 14 and a sign. Below
     // 10^15 the conversion to a 64-bit integer is exact for every whole number.
     const double wholeLimit = value < 0 ? FirstExponentFormWhole / 10 : FirstExponentFormWhole;
-    if (std::fabs(value) < wholeLimit && value != 0) {
+    // 0 and -0 take it too, and give "0".
+    if (std::fabs(value) < wholeLimit) {
         const auto whole = static_cast<std::int64_t>(value);
         if (static_cast<double>(whole) == value)
             return WholeNumberText(whole);
