@@ -43,10 +43,18 @@ bool DropRestOfLine(int file) {
     return false;
 }
 
-// Ends a line whose first read of room bytes brought count of them and no CR: the last line of the
-// file, a line cut by a failed read, or one longer than the room. Out of the way of the short lines,
-// which need neither its stack nor its calls.
-[[gnu::noinline]] int EndLineWithoutCr(int file, char* buffer, unsigned room, int got) {
+// Reads a line into room bytes of buffer with the layer's calls: the line that ReadShortLine does not
+// take. Out of the way of the short lines, which need neither its stack nor its calls.
+[[gnu::noinline]] int ReadAnyLine(int file, char* buffer, unsigned room) {
+    int got = room > 0 ? rtl::readUntil(file, buffer, room, CarriageReturn) : 0;
+    if (got > 0 && buffer[got - 1] == CarriageReturn) {
+        // The CR came into the buffer too; the NUL takes its place.
+        buffer[got - 1] = '\0';
+        char byte;
+        rtl::read(file, &byte, 1);
+        return got - 1;
+    }
+    // The last line of the file, a line cut by a failed read, or one longer than the room.
     unsigned count = got > 0 ? static_cast<unsigned>(got) : 0;
     bool ended = got >= 0 && count == room && DropRestOfLine(file);
     if (ended) {
@@ -95,13 +103,5 @@ int ReadTextLine(int file, char* buffer, int size) {
             return length;
     }
 #endif
-    int got = room > 0 ? rtl::readUntil(file, buffer, room, CarriageReturn) : 0;
-    if (got > 0 && buffer[got - 1] == CarriageReturn) {
-        // The CR came into the buffer too; the NUL takes its place.
-        buffer[got - 1] = '\0';
-        char byte;
-        rtl::read(file, &byte, 1);
-        return got - 1;
-    }
-    return EndLineWithoutCr(file, buffer, room, got);
+    return ReadAnyLine(file, buffer, room);
 }
