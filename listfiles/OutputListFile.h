@@ -16,7 +16,7 @@ int CreateOutputListFile();
 // layer's write gathers short writes: a run of hundreds of millions of lines costs no call a line.
 inline bool WriteOutputLine(int file, const AnsiString& result) {
     const auto size = static_cast<unsigned>(result.size());
-    return rtl::write(file, result.data(), size) == static_cast<int>(size) && rtl::write(file, "\r\n", 2) == 2;
+    return rtl::write(file, result.data(), size, "\r\n", 2) == static_cast<int>(size + 2);
 }
 
 // Closes the output list file; false when its last bytes could not be written.

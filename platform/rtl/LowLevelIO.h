@@ -103,6 +103,25 @@ inline void skipBuffered(int file, std::size_t count) { detail::readAhead[file].
     return detail::WriteFile(file, buffer, count);
 }
 
+// Writes two pieces one after the other, as two writes would; returns firstCount + secondCount, or -1.
+// Where the buffer has room for both it is looked at once: the list files write each line and its CR LF so.
+[[gnu::always_inline]] inline int write(int file, const void* first, unsigned firstCount, const void* second,
+                                        unsigned secondCount) {
+    if (static_cast<unsigned>(file) < static_cast<unsigned>(detail::FastDescriptors)) {
+        detail::WriteRoom& room = detail::writeRoom[file];
+        if (firstCount <= 16 && secondCount <= 16 &&
+            firstCount + secondCount < static_cast<unsigned long>(room.end - room.next)) {
+            CopyShort(room.next, static_cast<const char*>(first), firstCount);
+            CopyShort(room.next + firstCount, static_cast<const char*>(second), secondCount);
+            room.next += firstCount + secondCount;
+            return static_cast<int>(firstCount + secondCount);
+        }
+    }
+    if (detail::WriteFile(file, first, firstCount) < 0 || detail::WriteFile(file, second, secondCount) < 0)
+        return -1;
+    return static_cast<int>(firstCount + secondCount);
+}
+
 // Returns 0, or -1 when the file could not be closed or buffered bytes could not be written.
 // The descriptor is gone either way.
 int close(int file);

@@ -319,6 +319,50 @@ TEST_F(LowLevelIOTest, WritesOfEverySizeKeepTheirOrder) {
     EXPECT_EQ(ReadWhole(name), expected);
 }
 
+// Two pieces in one call land as two writes would put them, whether the buffer takes both, one or neither,
+// and a failure of either is the call's failure.
+TEST_F(LowLevelIOTest, TwoPieceWritesKeepTheirOrder) {
+    std::string name = Path("pairs.bin");
+    int file = rtl::open(name.c_str(), rtl::OpenReadWrite | rtl::OpenCreate | rtl::OpenTruncate);
+    ASSERT_GE(file, 0);
+    std::string expected;
+    char next = 'a';
+    auto piece = [&](unsigned size) {
+        std::string bytes;
+        for (unsigned i = 0; i < size; ++i) {
+            bytes += next;
+            next = next == 'z' ? 'a' : static_cast<char>(next + 1);
+        }
+        return bytes;
+    };
+    const std::pair<unsigned, unsigned> sizes[] = {{13, 2},      {0, 2},  {16, 16},    {17, 2},        {1, 0},
+                                                   {200'000, 2}, {15, 2}, {3, 70'000}, {2'000'000, 5}, {13, 2}};
+    for (int round = 0; round < 80'000; ++round)
+        for (auto [firstSize, secondSize] : sizes) {
+            if (round > 0 && (firstSize > 16 || secondSize > 16))
+                continue;
+            std::string first = piece(firstSize), second = piece(secondSize);
+            ASSERT_EQ(rtl::write(file, first.data(), firstSize, second.data(), secondSize),
+                      static_cast<int>(firstSize + secondSize));
+            expected += first + second;
+        }
+    ASSERT_EQ(rtl::close(file), 0);
+    EXPECT_EQ(ReadWhole(name), expected);
+}
+
+TEST(LowLevelIOFailure, TwoPieceWriteToFullDiskFails) {
+    int file = rtl::open("/dev/full", rtl::OpenReadWrite);
+    ASSERT_GE(file, 0);
+    std::string line = "0000000001236";
+    int failedAt = -1;
+    for (int i = 0; i < 1'000'000 && failedAt < 0; ++i)
+        if (rtl::write(file, line.data(), 13, "\r\n", 2) != 15)
+            failedAt = i;
+    EXPECT_GT(failedAt, 0);
+    EXPECT_EQ(rtl::write(file, line.data(), 13, "\r\n", 2), -1);
+    EXPECT_EQ(rtl::close(file), -1);
+}
+
 TEST(LowLevelIOFailure, ShortWriteToFullDiskFailsAtTheLatestAtClose) {
     int file = rtl::open("/dev/full", rtl::OpenReadWrite);
     ASSERT_GE(file, 0);
