@@ -14,6 +14,9 @@ namespace rtl {
 namespace {
 
 constexpr unsigned BufferSize = 64 * 1024;
+// Writes gather in more: an export's lines reach the file in blocks of 1 MiB, as the benchmark's floor
+// writes them (10,000,000 EAN-13 lines: 0.40-0.44 s against 0.43-0.52 s with 64 KiB, alternated runs).
+constexpr unsigned WriteBufferSize = 1024 * 1024;
 
 // What the layer keeps for one open file. A file open for reading and writing uses both buffers, but
 // never at the same time: a read first flushes the pending writes, a write first gives back the read-ahead.
@@ -223,10 +226,10 @@ int detail::WriteFile(int file, const void* buffer, unsigned count) {
     }
     if (entry->writeFailed || !DropReadAhead(*entry))
         return -1;
-    if (count > BufferSize - PendingWrites(*entry) && !Flush(*entry))
+    if (count > WriteBufferSize - PendingWrites(*entry) && !Flush(*entry))
         return -1;
     const char* data = static_cast<const char*>(buffer);
-    if (count >= BufferSize) {
+    if (count >= WriteBufferSize) {
         if (!WriteAll(entry->handle, data, count)) {
             entry->writeFailed = true;
             return -1;
@@ -236,8 +239,8 @@ int detail::WriteFile(int file, const void* buffer, unsigned count) {
     detail::WriteRoom& room = *entry->room;
     if (room.next == nullptr) {
         if (!entry->writeBuffer)
-            entry->writeBuffer = std::make_unique<char[]>(BufferSize);
-        room = {entry->writeBuffer.get(), entry->writeBuffer.get() + BufferSize};
+            entry->writeBuffer = std::make_unique<char[]>(WriteBufferSize);
+        room = {entry->writeBuffer.get(), entry->writeBuffer.get() + WriteBufferSize};
     }
     std::memcpy(room.next, data, count);
     room.next += count;

@@ -375,7 +375,7 @@ TEST(LowLevelIOFailure, WriteThatFillsTheBufferToFullDiskFailsThereAndAfter) {
     ASSERT_GE(file, 0);
     std::string line = "0000000001236\r\n";
     int failedAt = -1;
-    for (int i = 0; i < 10'000 && failedAt < 0; ++i)
+    for (int i = 0; i < 1'000'000 && failedAt < 0; ++i)
         if (rtl::write(file, line.data(), static_cast<unsigned>(line.size())) != 15)
             failedAt = i;
     EXPECT_GT(failedAt, 0);
