@@ -15,7 +15,8 @@ namespace {
 
 constexpr unsigned BufferSize = 64 * 1024;
 // Writes gather in more: an export's lines reach the file in blocks of 1 MiB, as the benchmark's floor
-// writes them (10,000,000 EAN-13 lines: 0.40-0.44 s against 0.43-0.52 s with 64 KiB, alternated runs).
+// writes them. bench_listfiles, the two builds in turns: 10,000,000 EAN-13 lines 398 and 414 ms against
+// 464 and 446 ms with 64 KiB, Code 39 1,963 and 1,833 ms against 2,164 and 1,856 ms.
 constexpr unsigned WriteBufferSize = 1024 * 1024;
 
 // What the layer keeps for one open file. A file open for reading and writing uses both buffers, but
