@@ -197,27 +197,47 @@ constexpr bool RangesAgreeWithClasses() {
 }
 static_assert(RangesAgreeWithClasses());
 
-constexpr std::array<TClassRange, 256> MakeClassRanges() {
-    std::array<TClassRange, 256> ranges{};
-    ranges.fill(TClassRange{1, 0});
-    for (const char* letter = ClassLetters; *letter != '\0'; ++letter)
-        ranges[static_cast<TByte>(*letter)] = RangeOf(*letter);
+constexpr std::array<TByteRange, ClassCount> MakeRangeTests() {
+    std::array<TByteRange, ClassCount> tests{};
+    for (int index = 0; index < ClassCount; ++index) {
+        const TClassRange range = RangeOf(ClassLetters[index]);
+        if (range.First <= range.Last)
+            tests[index] = MakeByteRange(range.First, range.Last);
+    }
+    return tests;
+}
+
+constexpr std::array<TByteRange, ClassCount> RangeTests = MakeRangeTests();
+
+constexpr std::array<const TByteRange*, 256> MakeRangeOf() {
+    std::array<const TByteRange*, 256> ranges{};
+    for (int index = 0; index < ClassCount; ++index) {
+        const TClassRange range = RangeOf(ClassLetters[index]);
+        if (range.First <= range.Last)
+            ranges[static_cast<TByte>(ClassLetters[index])] = &RangeTests[index];
+    }
     return ranges;
 }
 
-// For each class letter, its run of values.
-constexpr std::array<TClassRange, 256> ClassRanges = MakeClassRanges();
+// For each class letter that is one run of values, its test; nullptr for the others.
+constexpr std::array<const TByteRange*, 256> RangeOfClass = MakeRangeOf();
 
 // How many bytes from match, up to maximum, lie in range, a block at a time. The NUL lies in no range, so
 // no block past the subject's end is read.
-inline int TakeRange(const TByte* match, int maximum, TClassRange range) {
+inline int TakeRange(const TByte* match, int maximum, const TByteRange& range) {
     int taken = 0;
     for (;;) {
-        const TTextBlock block(match + taken);
-        // The bits from the block's count up are set, so the run ends within the block.
-        const int run = std::countr_zero(~block.InRange(range.First, range.Last));
+        const TByte* at = match + taken;
+        if (!TTextBlock::FitsAt(at)) {
+            if (taken >= maximum || *at < range.First || *at > range.Last)
+                return taken;
+            ++taken;
+            continue;
+        }
+        // The bit above the block is set, so the run ends within the block.
+        const int run = std::countr_zero(~TTextBlock(at).InRange(range));
         taken += run;
-        if (run < block.Count() || taken >= maximum)
+        if (run < TTextBlock::Size || taken >= maximum)
             return taken < maximum ? taken : maximum;
     }
 }
@@ -225,9 +245,9 @@ inline int TakeRange(const TByte* match, int maximum, TClassRange range) {
 // How many bytes from match, up to maximum, the class accepts. A run of more than a few bytes of a range
 // class is tested a block at a time: 12 digits take 20 instructions so against 56 four bytes a turn.
 [[gnu::always_inline]] inline int TakeClass(const TByte* match, int maximum, TByte letter) {
-    const TClassRange range = ClassRanges[letter];
-    if (maximum > 4 && range.First <= range.Last)
-        return TakeRange(match, maximum, range);
+    const TByteRange* range = RangeOfClass[letter];
+    if (maximum > 4 && range != nullptr)
+        return TakeRange(match, maximum, *range);
     const TClassTable& accepts = *ClassOf[letter];
     const TByte* end = match;
     int left = maximum;
@@ -290,6 +310,15 @@ constexpr std::array<TByte, 256> ByteKinds = MakeByteKinds();
 inline const TByte* TextEnd(const TByte* text, TByte closer, TByte probe, bool& found) {
     bool seen = false;
     for (;;) {
+        if (!TTextBlock::FitsAt(text)) {
+            if (*text == closer || *text == '\0') {
+                found = seen;
+                return text;
+            }
+            seen = seen || *text == probe;
+            ++text;
+            continue;
+        }
         const TTextBlock block(text);
         const unsigned ends = block.Equal(closer) | block.Equal('\0');
         const unsigned hits = block.Equal(probe);
@@ -299,7 +328,7 @@ inline const TByte* TextEnd(const TByte* text, TByte closer, TByte probe, bool& 
             return text + std::countr_zero(ends);
         }
         seen = seen || hits != 0;
-        text += block.Count();
+        text += TTextBlock::Size;
     }
 }
 
