@@ -243,7 +243,7 @@ inline int TakeRange(const TByte* match, int maximum, const TByteRange& range) {
 }
 
 // How many bytes from match, up to maximum, the class accepts. A run of more than a few bytes of a range
-// class is tested a block at a time: 12 digits take 20 instructions so against 56 four bytes a turn.
+// class is tested a block at a time: 12 digits take 24 instructions so against 56 four bytes a turn.
 [[gnu::always_inline]] inline int TakeClass(const TByte* match, int maximum, TByte letter) {
     const TByteRange* range = RangeOfClass[letter];
     if (maximum > 4 && range != nullptr)
@@ -305,8 +305,8 @@ constexpr std::array<TByte, 256> MakeByteKinds() {
 constexpr std::array<TByte, 256> ByteKinds = MakeByteKinds();
 
 // The byte that ends the text starting at text, its closer or the pattern's NUL, a block at a time; found
-// tells whether probe is one of the text's bytes. The set "-. $/+%" takes 14 instructions so against 42
-// four bytes a turn.
+// tells whether probe is one of the text's bytes. The set "-. $/+%" is read in 31 instructions so against
+// 42 four bytes a turn.
 inline const TByte* TextEnd(const TByte* text, TByte closer, TByte probe, bool& found) {
     bool seen = false;
     for (;;) {
