@@ -46,30 +46,27 @@ size_t PrepareCode(char* codeBuffer, const TCodeTemplate& codeTemplate, const An
     return offset + text.size();
 }
 
-// The GS1 weights of the first 16 bytes of the buffer, for an even and an odd count of digits: 3 and 1
-// alternate from the rightmost digit leftwards.
-constexpr std::array<std::array<unsigned char, 16>, 2> MakeGs1Weights() {
-    std::array<std::array<unsigned char, 16>, 2> weights{};
-    for (std::size_t i = 0; i < 16; ++i) {
-        weights[0][i] = i % 2 == 1 ? 3 : 1;
-        weights[1][i] = i % 2 == 0 ? 3 : 1;
-    }
-    return weights;
-}
-constexpr auto Gs1Weights = MakeGs1Weights();
-static_assert(CodeBufferSize >= 16 && CodeLengthEAN13 <= 16 && CodeLengthEAN8 <= 16);
+// Bytes of a 64-bit word: all of them, every other one from the first, and the multiplier that sums them.
+constexpr std::uint64_t EachByte = 0x0101'0101'0101'0101;
+constexpr std::uint64_t FirstOfPairs = 0x00FF'00FF'00FF'00FF;
 
-// GS1 check digit of the digits at the start of the buffer. The sum runs over 16 bytes, which the compiler
-// turns into a few vector operations: the zeros behind the prepared text add nothing, and the '0' of each
-// digit is taken off at the end.
+// Up to 12 digits weigh at most 6 x 3 x 9 + 6 x 9 = 216: below 256, so that the bytes of a word are summed
+// by one multiplication.
+static_assert(CodeBufferSize >= 16 && CodeLengthEAN13 <= 12 && CodeLengthEAN8 <= 12);
+
+// GS1 check digit of the digits at the start of the buffer, weighted 3 and 1 alternately from the rightmost
+// leftwards. The first 16 bytes are taken as two words: each digit's value is the low half of its byte
+// ('0' to '9'), counted once and the weight-3 ones twice more; the zeros behind the prepared text add
+// nothing. About 20 instructions, where 16 products widened in vectors took 60.
 int Gs1CheckDigit(const char* codeBuffer, size_t count) {
-    const auto& weights = Gs1Weights[count % 2];
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < 16; ++i)
-        sum += static_cast<unsigned char>(codeBuffer[i]) * weights[i];
-    // Each pair of digits weighs 3 + 1, an odd digit more 3.
-    const auto digitWeights = static_cast<unsigned>(count / 2 * 4 + count % 2 * 3);
-    sum -= '0' * digitWeights;
+    std::uint64_t words[2];
+    std::memcpy(words, codeBuffer, sizeof words);
+    const std::uint64_t weightThree = count % 2 == 1 ? FirstOfPairs : ~FirstOfPairs;
+    auto weighted = [&](std::uint64_t word) {
+        const std::uint64_t values = word & 0x0F * EachByte;
+        return values + ((values & weightThree) << 1);
+    };
+    const auto sum = static_cast<unsigned>(((weighted(words[0]) + weighted(words[1])) * EachByte) >> 56);
     const unsigned rest = sum % 10;
     return rest == 0 ? 0 : static_cast<int>(10 - rest);
 }
