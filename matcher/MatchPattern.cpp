@@ -1,8 +1,10 @@
 #include "matcher/MatchPattern.h"
 
 #include "matcher/CzechLetters.h"
+#include "matcher/TextBlock.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace {
@@ -154,9 +156,99 @@ struct TLevel {
         level.Fits &= ~CurrentFits;
 }
 
-// How many bytes from match, up to maximum, the class accepts. Four bytes a turn, the rest one by one:
-// 12 digits take 56 instructions here against 77 byte by byte.
-[[gnu::always_inline]] inline int TakeClass(const TByte* match, int maximum, const TClassTable& accepts) {
+// The classes that are one run of byte values, which a block tests at once; Last below First for the others.
+struct TClassRange {
+    TByte First;
+    TByte Last;
+};
+
+constexpr TClassRange RangeOf(char letter) {
+    switch (letter) {
+        case 'N':
+            return {'0', '9'};
+        case 'U':
+            return {'A', 'Z'};
+        case 'L':
+            return {'a', 'z'};
+        case 'C':
+            return {0x20, 0x7E};
+        case 'c':
+            return {0x20, 0xFF};
+        case '$':
+            return {0x01, 0x1F};
+        default:
+            return {1, 0};
+    }
+}
+
+constexpr bool RangesAgreeWithClasses() {
+    for (const char* letter = ClassLetters; *letter != '\0'; ++letter) {
+        const TClassRange range = RangeOf(*letter);
+        if (range.First > range.Last)
+            continue;
+        // The NUL is in no class, and a block's range test takes fewer than all 256 values.
+        if (range.First == 0 || range.Last - range.First >= 255)
+            return false;
+        for (int byte = 1; byte < 256; ++byte)
+            if (InClass(*letter, static_cast<TByte>(byte)) != (byte >= range.First && byte <= range.Last))
+                return false;
+    }
+    return true;
+}
+static_assert(RangesAgreeWithClasses());
+
+constexpr std::array<TByteRange, ClassCount> MakeRangeTests() {
+    std::array<TByteRange, ClassCount> tests{};
+    for (int index = 0; index < ClassCount; ++index) {
+        const TClassRange range = RangeOf(ClassLetters[index]);
+        if (range.First <= range.Last)
+            tests[index] = MakeByteRange(range.First, range.Last);
+    }
+    return tests;
+}
+
+constexpr std::array<TByteRange, ClassCount> RangeTests = MakeRangeTests();
+
+constexpr std::array<const TByteRange*, 256> MakeRangeOf() {
+    std::array<const TByteRange*, 256> ranges{};
+    for (int index = 0; index < ClassCount; ++index) {
+        const TClassRange range = RangeOf(ClassLetters[index]);
+        if (range.First <= range.Last)
+            ranges[static_cast<TByte>(ClassLetters[index])] = &RangeTests[index];
+    }
+    return ranges;
+}
+
+// For each class letter that is one run of values, its test; nullptr for the others.
+constexpr std::array<const TByteRange*, 256> RangeOfClass = MakeRangeOf();
+
+// How many bytes from match, up to maximum, lie in range, a block at a time. The NUL lies in no range, so
+// no block past the subject's end is read.
+inline int TakeRange(const TByte* match, int maximum, const TByteRange& range) {
+    int taken = 0;
+    for (;;) {
+        const TByte* at = match + taken;
+        if (!TTextBlock::FitsAt(at)) {
+            if (taken >= maximum || *at < range.First || *at > range.Last)
+                return taken;
+            ++taken;
+            continue;
+        }
+        // The bit above the block is set, so the run ends within the block.
+        const int run = std::countr_zero(~TTextBlock(at).InRange(range));
+        taken += run;
+        if (run < TTextBlock::Size || taken >= maximum)
+            return taken < maximum ? taken : maximum;
+    }
+}
+
+// How many bytes from match, up to maximum, the class accepts. A run of more than a few bytes of a range
+// class is tested a block at a time: 12 digits take 24 instructions so against 56 four bytes a turn.
+[[gnu::always_inline]] inline int TakeClass(const TByte* match, int maximum, TByte letter) {
+    const TByteRange* range = RangeOfClass[letter];
+    if (maximum > 4 && range != nullptr)
+        return TakeRange(match, maximum, *range);
+    const TClassTable& accepts = *ClassOf[letter];
     const TByte* end = match;
     int left = maximum;
     while (left >= 4 && accepts[end[0]] && accepts[end[1]] && accepts[end[2]] && accepts[end[3]]) {
@@ -171,89 +263,73 @@ struct TLevel {
 }
 
 // A class letter: one subject byte per repetition.
-[[gnu::always_inline]] inline int ApplyClass(TLevel& level, const TCount& count, const TClassTable& accepts) {
+[[gnu::always_inline]] inline int ApplyClass(TLevel& level, const TCount& count, TByte letter) {
     ++level.Read;
     if (count.Minimum > count.Maximum)
         return mpMaxBelowMin;
-    const int taken = TakeClass(level.Match, count.Maximum, accepts);
+    const int taken = TakeClass(level.Match, count.Maximum, letter);
     level.Match += taken;
     Require(level, taken, count);
     return ReadOn;
 }
 
-// What a pattern byte read outside a literal and a set stands for: the low three bits of its traits.
-enum class TByteKind : TByte { Bad, Class, Literal, Set, Group, Count, Bar, LevelEnd };
-constexpr TByte KindMask = 7;
+// What a pattern byte read outside a literal and a set stands for: one bit for each kind, none for a byte
+// that is not allowed. Bits, not numbers, so that the compiler keeps the tests of the kinds as branches of
+// their own and does not fold them into one jump through a table.
+enum TByteKind : TByte {
+    IsClass = 1,
+    IsBar = 2,
+    IsLevelEnd = 4,
+    IsSet = 8,
+    IsGroup = 16,
+    IsCount = 32,
+    IsLiteral = 64,
+};
 
-// Inside a literal or a set, the texts that a byte closes; the NUL closes both, ending the pattern.
-constexpr TByte ClosesLiteral = 8;
-constexpr TByte ClosesSet = 16;
-
-constexpr std::array<TByte, 256> MakeByteTraits() {
-    std::array<TByteKind, 256> kinds{};
+constexpr std::array<TByte, 256> MakeByteKinds() {
+    std::array<TByte, 256> kinds{};
     for (const char* letter = ClassLetters; *letter != '\0'; ++letter)
-        kinds[static_cast<TByte>(*letter)] = TByteKind::Class;
+        kinds[static_cast<TByte>(*letter)] = IsClass;
     for (TByte digit = '0'; digit <= '9'; ++digit)
-        kinds[digit] = TByteKind::Count;
-    kinds['.'] = TByteKind::Count;
-    kinds['\''] = TByteKind::Literal;
-    kinds['['] = TByteKind::Set;
-    kinds['('] = TByteKind::Group;
-    kinds['|'] = TByteKind::Bar;
-    kinds[')'] = TByteKind::LevelEnd;
-    kinds['\0'] = TByteKind::LevelEnd;
-    std::array<TByte, 256> traits{};
-    for (int byte = 0; byte < 256; ++byte)
-        traits[byte] = static_cast<TByte>(kinds[byte]);
-    traits['\0'] |= ClosesLiteral | ClosesSet;
-    traits['\''] |= ClosesLiteral;
-    traits[']'] |= ClosesSet;
-    return traits;
+        kinds[digit] = IsCount;
+    kinds['.'] = IsCount;
+    kinds['\''] = IsLiteral;
+    kinds['['] = IsSet;
+    kinds['('] = IsGroup;
+    kinds['|'] = IsBar;
+    kinds[')'] = IsLevelEnd;
+    kinds['\0'] = IsLevelEnd;
+    return kinds;
 }
 
-// One lookup a pattern byte: its kind, for one jump, or the ends of a text that it is. One table leaves
-// the level a register more than two: the Code 39 pattern on "CODE39" takes 1,633 instructions against 1,671.
-constexpr std::array<TByte, 256> ByteTraits = MakeByteTraits();
+constexpr std::array<TByte, 256> ByteKinds = MakeByteKinds();
 
-// The byte that ends the text starting at text: its closing byte or the pattern's NUL.
-[[gnu::always_inline]] inline const TByte* TextEnd(const TByte* text, TByte closes) {
-    const auto ends = [closes](TByte byte) { return (ByteTraits[byte] & closes) != 0; };
-    for (;; text += 2) {
-        if (ends(text[0]))
-            return text;
-        if (ends(text[1]))
-            return text + 1;
-    }
-}
-
-// The same, telling whether probe is one of the text's bytes. Four bytes a turn: the Code 39 pattern on
-// "CODE39" takes 1,597 instructions against 1,619 with two; leaving the loop once probe is found
-// compiled worse (1,764 against 1,680 when both read two).
-[[gnu::always_inline]] inline const TByte* TextEnd(const TByte* text, TByte closes, TByte probe, bool& found) {
-    const auto ends = [closes](TByte byte) { return (ByteTraits[byte] & closes) != 0; };
+// The byte that ends the text starting at text, its closer or the pattern's NUL, a block at a time; found
+// tells whether probe is one of the text's bytes. The set "-. $/+%" is read in 31 instructions so against
+// 42 four bytes a turn.
+inline const TByte* TextEnd(const TByte* text, TByte closer, TByte probe, bool& found) {
     bool seen = false;
-    for (;; text += 4) {
-        if (ends(text[0]))
-            break;
-        seen |= text[0] == probe;
-        if (ends(text[1])) {
-            text += 1;
-            break;
+    for (;;) {
+        if (!TTextBlock::FitsAt(text)) {
+            if (*text == closer || *text == '\0') {
+                found = seen;
+                return text;
+            }
+            seen = seen || *text == probe;
+            ++text;
+            continue;
         }
-        seen |= text[1] == probe;
-        if (ends(text[2])) {
-            text += 2;
-            break;
+        const TTextBlock block(text);
+        const unsigned ends = block.Equal(closer) | block.Equal('\0');
+        const unsigned hits = block.Equal(probe);
+        if (ends != 0) {
+            const unsigned first = ends & (0u - ends);
+            found = seen || (hits & (first - 1)) != 0;
+            return text + std::countr_zero(ends);
         }
-        seen |= text[2] == probe;
-        if (ends(text[3])) {
-            text += 3;
-            break;
-        }
-        seen |= text[3] == probe;
+        seen = seen || hits != 0;
+        text += TTextBlock::Size;
     }
-    found = seen;
-    return text;
 }
 
 // Checks the text of a literal or a set, from the byte after its opening byte up to end, the byte that
@@ -293,7 +369,8 @@ constexpr std::array<TByte, 256> ByteTraits = MakeByteTraits();
 [[gnu::always_inline]] inline int ApplyLiteral(TLevel& level, const TCount& count) {
     const TByte* text = level.Read + 1;
     int length = 0;
-    const int status = CloseText(level, TextEnd(text, ClosesLiteral), mpOpenLiteral, length);
+    bool found = false;
+    const int status = CloseText(level, TextEnd(text, '\'', '\'', found), mpOpenLiteral, length);
     if (status != ReadOn)
         return status;
     if (count.Minimum > count.Maximum)
@@ -324,7 +401,7 @@ private:
     const TByte* match = level.Match;
     int length = 0;
     bool found = false;
-    const int status = CloseText(level, TextEnd(members, ClosesSet, *match, found), mpOpenSet, length);
+    const int status = CloseText(level, TextEnd(members, ']', *match, found), mpOpenSet, length);
     if (status != ReadOn)
         return status;
     if (count.Minimum > count.Maximum)
@@ -346,16 +423,29 @@ private:
     return ReadOn;
 }
 
+// Where a level stands: the top level, a group in it, or a group in a group. A group in the top level is
+// read in place, so that its repetitions cost no call: the system's groups are all such.
+enum class TLevelPlace { Top, Group, InnerGroup };
+
+template <TLevelPlace Place>
+[[gnu::always_inline]] inline int MatchLevel(const char* subject, const char* pattern, MatchCursor& cursor);
+
 // One repetition of a group: a nested level over its body from the shared cursor.
+template <TLevelPlace Place>
 [[gnu::always_inline]] inline int EnterGroup(const TLevel& level, const TByte* body, MatchCursor& cursor) {
     cursor.PatternPos = static_cast<int>(body - level.Pattern);
     cursor.SubjectPos = static_cast<int>(level.Match - level.Subject);
-    return MatchPatternAt(reinterpret_cast<const char*>(level.Subject), reinterpret_cast<const char*>(level.Pattern),
-                          cursor);
+    const auto* subject = reinterpret_cast<const char*>(level.Subject);
+    const auto* pattern = reinterpret_cast<const char*>(level.Pattern);
+    if constexpr (Place == TLevelPlace::Top)
+        return MatchLevel<TLevelPlace::Group>(subject, pattern, cursor);
+    else
+        return MatchPatternAt(subject, pattern, cursor);
 }
 
 // A group: one nested level per repetition, then past its ")". A group with maximum 0 is read for its
 // errors against an empty subject, so it matches nothing.
+template <TLevelPlace Place>
 [[gnu::always_inline]] inline int ApplyGroup(TLevel& level, const TCount& count, MatchCursor& cursor) {
     // Chosen: nesting is bounded and a deeper "(" is malformed, so no pattern can exhaust the stack.
     if (level.GroupDepth >= MaxGroupDepth)
@@ -374,7 +464,7 @@ private:
     cursor.GroupDepth = level.GroupDepth + 1;
     int taken = 0;
     for (;;) {
-        const int result = EnterGroup(level, body, cursor);
+        const int result = EnterGroup<Place>(level, body, cursor);
         if (result < 0)
             return result;
         if (result == mpNoMatch)
@@ -404,11 +494,11 @@ private:
 }
 
 // A "|": closes the current alternative and starts the next one at the level's start.
-template <bool InGroup>
+template <TLevelPlace Place>
 [[gnu::always_inline]] inline int NextAlternative(TLevel& level) {
     if (level.Read == level.BarEnd)
         return mpEmptyAlternative;
-    if (!InGroup && *level.Match != '\0')
+    if (Place == TLevelPlace::Top && *level.Match != '\0')
         level.Fits &= ~CurrentFits;
     if ((level.Fits & CurrentFits) != 0)
         CountAlternative(level);
@@ -419,15 +509,15 @@ template <bool InGroup>
 }
 
 // The pattern's NUL or a ")": closes the last alternative and gives the level's result.
-template <bool InGroup>
+template <TLevelPlace Place>
 [[gnu::always_inline]] inline int EndLevel(TLevel& level, TByte byte, MatchCursor& cursor) {
     if (level.Read == level.BarEnd)
         return mpEmptyAlternative;
     // Chosen: a ")" with no open group, and a pattern that ends inside a group, are malformed rather
     // than matched as if the wrong level had ended.
-    if ((byte == ')') != InGroup)
+    if ((byte == ')') != (Place != TLevelPlace::Top))
         return mpBadPatternChar;
-    if constexpr (InGroup) {
+    if constexpr (Place != TLevelPlace::Top) {
         if ((level.Fits & CurrentFits) != 0)
             CountAlternative(level);
         level.Match = level.FurthestEnd;
@@ -439,69 +529,70 @@ template <bool InGroup>
     return level.Fits != 0 ? mpMatch : mpNoMatch;
 }
 
-template <bool InGroup>
+template <TLevelPlace Place>
 int ReadCountedElement(TLevel& level, MatchCursor& cursor);
 
 // Reads the byte at the pattern position: an element's body (after its count when Counted), a count, a
 // "|" or the end of the level; applies what it completes. Gives ReadOn, or the level's result at its end.
-template <bool InGroup, bool Counted>
+template <TLevelPlace Place, bool Counted>
 [[gnu::always_inline]] inline int ReadElement(TLevel& level, const TCount& count, MatchCursor& cursor) {
     const TByte byte = *level.Read;
-    // The mask keeps the kind within the eight that the switch handles, so its jump needs no range check.
-    switch (static_cast<TByteKind>(ByteTraits[byte] & KindMask)) {
-        case TByteKind::Class:
-            return ApplyClass(level, count, *ClassOf[byte]);
-        case TByteKind::Literal:
-            return ApplyLiteral(level, count);
-        case TByteKind::Set:
-            return ApplySet(level, count);
-        case TByteKind::Group:
-            return ApplyGroup(level, count, cursor);
-        case TByteKind::Count:
-            // A count is read whole, so only a count's first byte gets here.
-            if constexpr (!Counted)
-                return ReadCountedElement<InGroup>(level, cursor);
-            else
-                return mpBadPatternChar;
-        case TByteKind::Bar:
-            // Chosen: a count with no element before "|" is malformed, as it is before the end of a level.
-            if constexpr (Counted)
-                return mpCountWithoutElement;
-            else
-                return NextAlternative<InGroup>(level);
-        case TByteKind::LevelEnd:
-            if constexpr (Counted)
-                return mpCountWithoutElement;
-            else
-                return EndLevel<InGroup>(level, byte, cursor);
-        case TByteKind::Bad:
+    const TByte kind = ByteKinds[byte];
+    // Tested one by one, the most frequent first: each test is a branch of its own, which the processor
+    // learns along the pattern's bytes, where one jump through a table for all kinds was mostly mispredicted.
+    if ((kind & IsClass) != 0)
+        return ApplyClass(level, count, byte);
+    if ((kind & IsBar) != 0) {
+        // Chosen: a count with no element before "|" is malformed, as it is before the end of a level.
+        if constexpr (Counted)
+            return mpCountWithoutElement;
+        else
+            return NextAlternative<Place>(level);
+    }
+    if ((kind & IsLevelEnd) != 0) {
+        if constexpr (Counted)
+            return mpCountWithoutElement;
+        else
+            return EndLevel<Place>(level, byte, cursor);
+    }
+    if ((kind & IsSet) != 0)
+        return ApplySet(level, count);
+    if ((kind & IsGroup) != 0)
+        return ApplyGroup<Place>(level, count, cursor);
+    if ((kind & IsCount) != 0) {
+        // A count is read whole, so only a count's first byte gets here.
+        if constexpr (!Counted)
+            return ReadCountedElement<Place>(level, cursor);
+        else
             return mpBadPatternChar;
     }
-    __builtin_unreachable();  // every kind returns above
+    if ((kind & IsLiteral) != 0)
+        return ApplyLiteral(level, count);
+    return mpBadPatternChar;
 }
 
 // An element with a repeat count.
-template <bool InGroup>
+template <TLevelPlace Place>
 [[gnu::always_inline]] inline int ReadCountedElement(TLevel& level, MatchCursor& cursor) {
     TCount count{1, 1};
     const int status = ReadCount(level, count);
     if (status != ReadOn)
         return status;
-    return ReadElement<InGroup, true>(level, count, cursor);
+    return ReadElement<Place, true>(level, count, cursor);
 }
 
 // Reads and applies one element per turn, each where it stands, up to the end of the level.
-template <bool InGroup>
+template <TLevelPlace Place>
 [[gnu::always_inline]] inline int ReadLevel(TLevel& level, MatchCursor& cursor) {
     for (;;) {
-        const int status = ReadElement<InGroup, false>(level, Once, cursor);
+        const int status = ReadElement<Place, false>(level, Once, cursor);
         if (status != ReadOn)
             return status;
     }
 }
 
 // One level from the cursor.
-template <bool InGroup>
+template <TLevelPlace Place>
 [[gnu::always_inline]] inline int MatchLevel(const char* subject, const char* pattern, MatchCursor& cursor) {
     // Cursor rules, for every level: PatternPos moves past each byte read, except the NUL or ")" that
     // ends a level, where it rests; SubjectPos moves only over bytes an element took, never over the
@@ -512,7 +603,17 @@ template <bool InGroup>
     const TByte* start = subjectBytes + cursor.SubjectPos;
     TLevel level{subjectBytes,      patternBytes, patternBytes + cursor.PatternPos, start, start, start, nullptr,
                  cursor.GroupDepth, CurrentFits};
-    return ReadLevel<InGroup>(level, cursor);
+    return ReadLevel<Place>(level, cursor);
+}
+
+// A group's level and the top level differ at "|" and at their end; each gets its own code, and the
+// group's own registers.
+[[gnu::noinline]] int MatchGroupLevel(const char* subject, const char* pattern, MatchCursor& cursor) {
+    return MatchLevel<TLevelPlace::InnerGroup>(subject, pattern, cursor);
+}
+
+[[gnu::noinline]] int MatchTopLevel(const char* subject, const char* pattern, MatchCursor& cursor) {
+    return MatchLevel<TLevelPlace::Top>(subject, pattern, cursor);
 }
 
 }  // namespace
@@ -520,11 +621,9 @@ template <bool InGroup>
 int MatchPattern(const char* subject, const char* pattern) {
     MatchCursor cursor{0, 0, 0};
     // MatchPatternAt's top level, in place: this saves the call and the test of the depth on every code.
-    return MatchLevel<false>(subject, pattern, cursor);
+    return MatchLevel<TLevelPlace::Top>(subject, pattern, cursor);
 }
 
 int MatchPatternAt(const char* subject, const char* pattern, MatchCursor& cursor) {
-    // A group's level and the top level differ at "|" and at their end; each gets its own code.
-    return cursor.GroupDepth > 0 ? MatchLevel<true>(subject, pattern, cursor)
-                                 : MatchLevel<false>(subject, pattern, cursor);
+    return cursor.GroupDepth > 0 ? MatchGroupLevel(subject, pattern, cursor) : MatchTopLevel(subject, pattern, cursor);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -196,6 +198,33 @@ TEST(Classes, EachLetterAcceptsItsNumberOfBytes) {
     }
 }
 
+// Runs of every class, long enough to be tested many bytes at once, from every offset within 16 bytes:
+// each takes exactly its count and stops at the first byte the class refuses.
+TEST(Classes, LongRunsTakeTheirCountAndStopAtARefusedByte) {
+    const struct {
+        const char* Letter;
+        char In;
+        char Out;
+    } classes[] = {{"N", '7', 'A'},       {"A", 'q', '7'},    {"U", 'Q', 'q'},    {"L", 'q', 'Q'},
+                   {"a", '\x9A', '7'},    {"u", '\x8A', 'q'}, {"l", '\x9A', 'Q'}, {"C", '~', '\x7F'},
+                   {"c", '\xFF', '\x1F'}, {"$", '\x1F', ' '}};
+    for (const auto& cls : classes)
+        for (int run = 0; run <= 40; ++run)
+            for (int offset = 0; offset < 16; ++offset) {
+                const std::string before(offset, '#');
+                const std::string subject = before + std::string(run, cls.In);
+                const char* text = subject.c_str() + offset;
+                const std::string count = std::to_string(run);
+                const std::string more = std::to_string(run + 1);
+                EXPECT_EQ(MatchPattern(text, (count + cls.Letter).c_str()), mpMatch) << cls.Letter << run << offset;
+                EXPECT_EQ(MatchPattern(text, (more + cls.Letter).c_str()), mpNoMatch) << cls.Letter << run << offset;
+                const std::string stopped = subject + cls.Out + std::string(3, cls.In);
+                const std::string split = count + "." + cls.Letter + "[" + cls.Out + "]3" + cls.Letter;
+                EXPECT_EQ(MatchPattern(stopped.c_str() + offset, split.c_str()), mpMatch)
+                    << cls.Letter << run << offset;
+            }
+}
+
 struct ErrorCase {
     const char* Name;
     std::string Pattern;
@@ -300,6 +329,52 @@ TEST(Nesting, HundredThousandOpenGroupsAreMalformed) {
     const std::string opens(100000, '(');
     EXPECT_EQ(MatchPattern("", opens.c_str()), mpBadPatternChar);
     EXPECT_EQ(MatchPattern("", Nested(100000, "").c_str()), mpBadPatternChar);
+}
+
+// Two pages, the second unreadable: a text placed to end on the first page's last byte shows any read
+// past its NUL into the next page as a crash.
+class PageEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        pageSize_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        void* pages = mmap(nullptr, 2 * pageSize_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(pages, MAP_FAILED);
+        pages_ = static_cast<char*>(pages);
+        ASSERT_EQ(mprotect(pages_ + pageSize_, pageSize_, PROT_NONE), 0);
+    }
+    void TearDown() override { munmap(pages_, 2 * pageSize_); }
+
+    // Copies text so that its NUL is the last readable byte, or `gap` bytes before it.
+    const char* AtEnd(const std::string& text, std::size_t gap = 0) {
+        char* start = pages_ + pageSize_ - gap - text.size() - 1;
+        text.copy(start, text.size());
+        start[text.size()] = '\0';
+        return start;
+    }
+
+    std::size_t pageSize_ = 0;
+    char* pages_ = nullptr;
+};
+
+TEST_F(PageEnd, PatternsAndSubjectsEndingThereMatchAsAnywhere) {
+    const struct {
+        const char* Pattern;
+        const char* Subject;
+    } rows[] = {{"12N", "123456789012"},
+                {"1.15(N|A|[-. $/+%])", "CODE-39 $/+%"},
+                {"1.15(N|A|[-. $/+%])", "ABCDEFGHIJKLMNOP"},
+                {".N", "12345678901234567890123456789"},
+                {"2.'abc'", "abcabcabc"},
+                {"[abcdefghijklmnopqrstuvwxyz]", "q"},
+                {"'abc", "abc"},
+                {"[abcdefghijklmnopqrstuvwxyz", "q"}};
+    for (const auto& row : rows) {
+        const int expected = MatchPattern(row.Subject, row.Pattern);
+        for (std::size_t gap = 0; gap < 20; ++gap) {
+            EXPECT_EQ(MatchPattern(AtEnd(row.Subject, gap), row.Pattern), expected) << row.Pattern << gap;
+            EXPECT_EQ(MatchPattern(row.Subject, AtEnd(row.Pattern, gap)), expected) << row.Pattern << gap;
+        }
+    }
 }
 
 TEST(Cursor, TopLevelRestsOnThePatternsEnd) {
