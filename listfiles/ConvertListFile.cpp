@@ -27,10 +27,10 @@ AnsiString CodeText(const char* line, std::size_t kept) {
 #if defined(__SSE2__)
     __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
     unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
-    text.resize(std::min(kept, static_cast<std::size_t>(std::countr_zero(nuls | 1u << 16))));
+    text.erase(std::min(kept, static_cast<std::size_t>(std::countr_zero(nuls | 1u << 16))));
 #else
     const void* nul = std::memchr(line, '\0', kept);
-    text.resize(nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - line) : kept);
+    text.erase(nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - line) : kept);
 #endif
     return text;
 }

@@ -97,7 +97,7 @@ int ReadBuffered(OpenFile& file, char* out, unsigned count, int stop) {
     while (done < count) {
         if (ahead.next == ahead.end) {
             if (!file.readBuffer)
-                file.readBuffer = std::make_unique<char[]>(BufferSize);
+                file.readBuffer = std::make_unique_for_overwrite<char[]>(BufferSize);
             ssize_t got = ReadSome(file.handle, file.readBuffer.get(), BufferSize);
             if (got < 0)
                 return done > 0 ? static_cast<int>(done) : -1;
@@ -240,7 +240,8 @@ int detail::WriteFile(int file, const void* buffer, unsigned count) {
     detail::WriteRoom& room = *entry->room;
     if (room.next == nullptr) {
         if (!entry->writeBuffer)
-            entry->writeBuffer = std::make_unique<char[]>(WriteBufferSize);
+            // Not cleared: each byte is written before it is sent, and a short output touches few pages of it.
+            entry->writeBuffer = std::make_unique_for_overwrite<char[]>(WriteBufferSize);
         room = {entry->writeBuffer.get(), entry->writeBuffer.get() + WriteBufferSize};
     }
     std::memcpy(room.next, data, count);
