@@ -2,6 +2,9 @@
 
 #include "platform/rtl/LowLevelIO.h"
 
+#include <cstring>
+#include <string_view>
+
 namespace {
 
 // Where the dropped bytes of a line go: they are read in pieces, as the stored ones are.
@@ -23,11 +26,22 @@ unsigned ReadPiece(int file, char* out, unsigned room, bool& goesOn) {
 }
 
 // Reads and drops the rest of a line longer than the buffer's room, up to its CR. Returns whether the
-// CR came.
+// CR came. What the layer holds already is searched where it lies and skipped, with no copy; a piece read
+// into dropped fills the layer's read-ahead again.
 bool DropRestOfLine(int file) {
     char dropped[DropSize];
     bool goesOn = true;
     while (goesOn) {
+        std::string_view ahead = rtl::buffered(file);
+        if (!ahead.empty()) {
+            const void* cr = std::memchr(ahead.data(), textline::CarriageReturn, ahead.size());
+            rtl::skipBuffered(file, cr != nullptr
+                                        ? static_cast<std::size_t>(static_cast<const char*>(cr) - ahead.data()) + 1
+                                        : ahead.size());
+            if (cr != nullptr)
+                return true;
+            continue;
+        }
         unsigned got = ReadPiece(file, dropped, DropSize, goesOn);
         if (got > 0 && dropped[got - 1] == textline::CarriageReturn)
             return true;
