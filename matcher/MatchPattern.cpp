@@ -540,6 +540,10 @@ template <TLevelPlace Place, bool Counted>
     const TByte kind = ByteKinds[byte];
     // Tested one by one, the most frequent first: each test is a branch of its own, which the processor
     // learns along the pattern's bytes, where one jump through a table for all kinds was mostly mispredicted.
+    // The system's patterns all begin with a count.
+    if constexpr (Place == TLevelPlace::Top && !Counted)
+        if ((kind & IsCount) != 0)
+            return ReadCountedElement<Place>(level, cursor);
     if ((kind & IsClass) != 0)
         return ApplyClass(level, count, byte);
     if ((kind & IsBar) != 0) {
