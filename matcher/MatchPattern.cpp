@@ -234,8 +234,8 @@ inline int TakeRange(const TByte* match, int maximum, const TByteRange& range) {
             ++taken;
             continue;
         }
-        // The bit above the block is set, so the run ends within the block.
-        const int run = std::countr_zero(~TTextBlock(at).InRange(range));
+        // The bit above the block is set, so the run ends within the block, and the count needs no test for 0.
+        const int run = std::countr_zero(~TTextBlock(at).InRange(range) | 1u << TTextBlock::Size);
         taken += run;
         if (run < TTextBlock::Size || taken >= maximum)
             return taken < maximum ? taken : maximum;
