@@ -4,7 +4,6 @@
 #include "platform/rtl/CopyShort.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -102,34 +101,10 @@ TCheckError CheckCharacter(const char* codeBuffer, size_t length, TCheckRule rul
     return ceNoValue;
 }
 
-static_assert(std::endian::native == std::endian::little, "a word holds its last byte in its highest bits");
-
-// Stores the prepared text and the check character after it, count bytes, as CopyShort copies them: a word
-// from each end, the check character put into the last word in its register. The writer's copy of the
-// result then reads each word from one store; a byte stored after the words would hold its read up until
-// both were written (a store forwarding stall).
-void StoreResult(char* to, const char* codeBuffer, size_t count, char check) {
-    auto storeTwo = [&](auto word) {
-        using TWord = decltype(word);
-        TWord last;
-        std::memcpy(&word, codeBuffer, sizeof word);
-        std::memcpy(&last, codeBuffer + count - sizeof last, sizeof last);
-        // The buffer holds a NUL in the check character's place.
-        last |= static_cast<TWord>(static_cast<TWord>(static_cast<unsigned char>(check)) << (8 * (sizeof last - 1)));
-        std::memcpy(to, &word, sizeof word);
-        std::memcpy(to + count - sizeof last, &last, sizeof last);
-    };
-    if (count >= 8)
-        storeTwo(std::uint64_t{});
-    else if (count >= 4)
-        storeTwo(std::uint32_t{});
-    else
-        storeTwo(std::uint16_t{});
-}
-
 // The prepared text with its check character appended. The string is made from a copy of a fixed 15 bytes
 // of the buffer, which it holds in itself, and then cut or lengthened, so that no copy of a run-time size
-// is called; then its bytes are stored once more as the writer reads them.
+// is called; the check character goes into the string, as a byte stored into the buffer just before the
+// copy would hold the copy up until it is written (a store forwarding stall).
 AnsiString ResultText(const char* codeBuffer, size_t length, char check) {
     constexpr size_t ShortLength = 15;
     AnsiString result(codeBuffer, ShortLength);
@@ -137,7 +112,7 @@ AnsiString ResultText(const char* codeBuffer, size_t length, char check) {
         result.append(codeBuffer + ShortLength, length + 1 - ShortLength);
     else
         result.erase(length + 1);
-    StoreResult(result.data(), codeBuffer, length + 1, check);
+    result[length] = check;
     return result;
 }
 

@@ -3,7 +3,6 @@
 #include "listfiles/OutputListFile.h"
 #include "listfiles/ProgramMessage.h"
 #include "listfiles/ReadTextLine.h"
-#include "platform/rtl/CopyShort.h"
 #include "platform/rtl/LowLevelIO.h"
 #include "ui/BaseTexts.h"
 
@@ -33,9 +32,6 @@ AnsiString CodeText(const char* line, std::size_t kept) {
     const void* nul = std::memchr(line, '\0', kept);
     text.erase(nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - line) : kept);
 #endif
-    // Its bytes once more, as the copy into the prepared text reads them, a word from each end: each read
-    // is then served by one store, where the construction's stores would hold it up.
-    CopyShort(text.data(), line, text.size());
     return text;
 }
 
