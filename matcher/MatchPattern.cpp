@@ -538,8 +538,9 @@ template <TLevelPlace Place, bool Counted>
 [[gnu::always_inline]] inline int ReadElement(TLevel& level, const TCount& count, MatchCursor& cursor) {
     const TByte byte = *level.Read;
     const TByte kind = ByteKinds[byte];
-    // Tested one by one, the most frequent first: each test is a branch of its own, which the processor
-    // learns along the pattern's bytes, where one jump through a table for all kinds was mostly mispredicted.
+    // Tested one by one, the most frequent first, each a branch of its own that the processor learns along
+    // the pattern's bytes: in a profile of the Code 39 export, one jump through a table for all kinds held
+    // half of the matcher's samples.
     // The system's patterns all begin with a count.
     if constexpr (Place == TLevelPlace::Top && !Counted)
         if ((kind & IsCount) != 0)
