@@ -156,41 +156,39 @@ struct TLevel {
         level.Fits &= ~CurrentFits;
 }
 
-// The classes that are one run of byte values, which a block tests at once; Last below First for the others.
-struct TClassRange {
-    TByte First;
-    TByte Last;
-};
-
-constexpr TClassRange RangeOf(char letter) {
+// The classes that are one run of byte values, which a block tests at once; an empty run, Last below First,
+// for the others.
+constexpr TByteRange RangeOf(char letter) {
     switch (letter) {
         case 'N':
-            return {'0', '9'};
+            return MakeByteRange('0', '9');
         case 'U':
-            return {'A', 'Z'};
+            return MakeByteRange('A', 'Z');
         case 'L':
-            return {'a', 'z'};
+            return MakeByteRange('a', 'z');
         case 'C':
-            return {0x20, 0x7E};
+            return MakeByteRange(0x20, 0x7E);
         case 'c':
-            return {0x20, 0xFF};
+            return MakeByteRange(0x20, 0xFF);
         case '$':
-            return {0x01, 0x1F};
+            return MakeByteRange(0x01, 0x1F);
         default:
-            return {1, 0};
+            return MakeByteRange(1, 0);
     }
 }
 
+constexpr bool IsRun(const TByteRange& range) { return range.First <= range.Last; }
+
 constexpr bool RangesAgreeWithClasses() {
     for (const char* letter = ClassLetters; *letter != '\0'; ++letter) {
-        const TClassRange range = RangeOf(*letter);
-        if (range.First > range.Last)
+        const TByteRange range = RangeOf(*letter);
+        if (!IsRun(range))
             continue;
         // The NUL is in no class, and a block's range test takes fewer than all 256 values.
         if (range.First == 0 || range.Last - range.First >= 255)
             return false;
         for (int byte = 1; byte < 256; ++byte)
-            if (InClass(*letter, static_cast<TByte>(byte)) != (byte >= range.First && byte <= range.Last))
+            if (InClass(*letter, static_cast<TByte>(byte)) != range.Holds(static_cast<TByte>(byte)))
                 return false;
     }
     return true;
@@ -199,11 +197,8 @@ static_assert(RangesAgreeWithClasses());
 
 constexpr std::array<TByteRange, ClassCount> MakeRangeTests() {
     std::array<TByteRange, ClassCount> tests{};
-    for (int index = 0; index < ClassCount; ++index) {
-        const TClassRange range = RangeOf(ClassLetters[index]);
-        if (range.First <= range.Last)
-            tests[index] = MakeByteRange(range.First, range.Last);
-    }
+    for (int index = 0; index < ClassCount; ++index)
+        tests[index] = RangeOf(ClassLetters[index]);
     return tests;
 }
 
@@ -211,11 +206,9 @@ constexpr std::array<TByteRange, ClassCount> RangeTests = MakeRangeTests();
 
 constexpr std::array<const TByteRange*, 256> MakeRangeOf() {
     std::array<const TByteRange*, 256> ranges{};
-    for (int index = 0; index < ClassCount; ++index) {
-        const TClassRange range = RangeOf(ClassLetters[index]);
-        if (range.First <= range.Last)
+    for (int index = 0; index < ClassCount; ++index)
+        if (IsRun(RangeTests[index]))
             ranges[static_cast<TByte>(ClassLetters[index])] = &RangeTests[index];
-    }
     return ranges;
 }
 
@@ -229,7 +222,7 @@ inline int TakeRange(const TByte* match, int maximum, const TByteRange& range) {
     for (;;) {
         const TByte* at = match + taken;
         if (!TTextBlock::FitsAt(at)) {
-            if (taken >= maximum || *at < range.First || *at > range.Last)
+            if (taken >= maximum || !range.Holds(*at))
                 return taken;
             ++taken;
             continue;

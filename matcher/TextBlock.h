@@ -13,6 +13,8 @@ struct TByteRange {
     unsigned char Last;
     alignas(16) unsigned char Firsts[16];
     alignas(16) unsigned char Limits[16];
+
+    constexpr bool Holds(unsigned char byte) const { return byte >= First && byte <= Last; }
 };
 
 constexpr TByteRange MakeByteRange(unsigned char first, unsigned char last) {
@@ -72,7 +74,7 @@ public:
 #else
         unsigned bits = 0;
         for (int i = 0; i < Size; ++i)
-            bits |= static_cast<unsigned>(bytes_[i] >= range.First && bytes_[i] <= range.Last) << i;
+            bits |= static_cast<unsigned>(range.Holds(bytes_[i])) << i;
         return bits;
 #endif
     }
