@@ -1,12 +1,15 @@
 #include "checkcode/ComputeCheckCode.h"
 
 #include "matcher/MatchPattern.h"
+#include "matcher/TextBlock.h"
 #include "platform/rtl/CopyShort.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -23,27 +26,57 @@ constexpr std::array<signed char, 256> MakeCode39Values() {
 // The value of each byte in Code39Chars, looked up by the exact byte; NoValue for every other byte.
 constexpr std::array<signed char, 256> Code39Values = MakeCode39Values();
 
-constexpr std::size_t CodeBufferWords = CodeBufferSize / 8;
-static_assert(CodeBufferWords * 8 + 1 == CodeBufferSize);
+// The bytes of the buffer that any read reaches: the prepared text of at most 15 characters, its check
+// character and NUL, and the matcher's 16-byte block reads from any position up to that NUL. Only these
+// are cleared: the 240 zeros behind them, which nothing reads, were 16 vector stores a line and a third of
+// this function's samples in a profile of the conversion.
+constexpr std::size_t ReadReach = 32;
+static_assert(CodeLengthCode39 + 1 <= 16 && 16 + TTextBlock::Size <= ReadReach && ReadReach <= CodeBufferSize);
 
-// Zeroes the buffer with one store per 8 bytes. The compiler turns "= {}" into a block clear (rep stos)
-// whose start-up costs more than the rest of the set-up: 19.8 against 5.7 ns a clear in one interleaved run
-// of bench_checkcode (ClearWithBraces, ClearWithWordStores), where an EAN-13 computation takes 60 ns.
-template <std::size_t... Word>
-void ZeroCodeBuffer(char* codeBuffer, std::index_sequence<Word...>) {
-    constexpr std::uint64_t zero = 0;
-    (std::memcpy(codeBuffer + 8 * Word, &zero, 8), ...);
-    codeBuffer[CodeBufferSize - 1] = '\0';
+// Stores 16 bytes with one move.
+void StoreBlock(char* to, const TShortBytes& bytes) {
+#if defined(__SSE2__)
+    const __m128i block = _mm_set_epi64x(static_cast<long long>(bytes.High), static_cast<long long>(bytes.Low));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
+#else
+    std::memcpy(to, &bytes.Low, 8);
+    std::memcpy(to + 8, &bytes.High, 8);
+#endif
 }
 
-// Copies the template, then the code text right-aligned over it; returns the prepared length.
-size_t PrepareCode(char* codeBuffer, const TCodeTemplate& codeTemplate, const AnsiString& text) {
+// The bytes moved up by count places, count below 16; zeros come in below.
+TShortBytes MovedUp(const TShortBytes& bytes, std::size_t count) {
+    if (count == 0)
+        return bytes;
+    if (count >= 8)
+        return {0, bytes.Low << (8 * (count - 8))};
+    return {bytes.Low << (8 * count), bytes.High << (8 * count) | bytes.Low >> (64 - 8 * count)};
+}
+
+// The first count bytes, count below 16; zeros above them.
+TShortBytes FirstBytes(const TShortBytes& bytes, std::size_t count) {
+    auto lowBytes = [](std::uint64_t word, std::size_t kept) { return word & ((std::uint64_t{1} << (8 * kept)) - 1); };
+    if (count >= 8)
+        return {bytes.Low, lowBytes(bytes.High, count - 8)};
+    return {lowBytes(bytes.Low, count), 0};
+}
+
+// The prepared text: the template, then the code text right-aligned over it. Built in registers and
+// stored with one move, from which the matcher's block read of it is served.
+struct TPrepared {
+    TShortBytes Bytes;
+    size_t Length;
+};
+
+TPrepared PrepareCode(char* codeBuffer, const TCodeTemplate& codeTemplate, const AnsiString& text) {
     const size_t offset = codeTemplate.Length > text.size() ? codeTemplate.Length - text.size() : 0;
-    // The padding NULs land on zeros.
-    std::memcpy(codeBuffer, codeTemplate.Bytes, sizeof codeTemplate.Bytes);
-    // The text's NUL is not copied: the zeros behind the template already end the prepared text there.
-    CopyShort(codeBuffer + offset, text.data(), text.size());
-    return offset + text.size();
+    const TShortBytes templateBytes = LoadShort(codeTemplate.Bytes, sizeof codeTemplate.Bytes);
+    // The template in front of the text; the text's NUL is not needed, the zeros above it end the text.
+    const TShortBytes front = FirstBytes(templateBytes, offset);
+    const TShortBytes moved = MovedUp(LoadShort(text.data(), text.size()), offset);
+    const TPrepared prepared{{front.Low | moved.Low, front.High | moved.High}, offset + text.size()};
+    StoreBlock(codeBuffer, prepared.Bytes);
+    return prepared;
 }
 
 // Bytes of a 64-bit word: all of them, every other one from the first, and the multiplier that sums them.
@@ -103,16 +136,22 @@ TCheckError CheckCharacter(const char* codeBuffer, size_t length, TCheckRule rul
 
 // The prepared text with its check character appended. The string is made from a copy of a fixed 15 bytes
 // of the buffer, which it holds in itself, and then cut or lengthened, so that no copy of a run-time size
-// is called; the check character goes into the string, as a byte stored into the buffer just before the
-// copy would hold the copy up until it is written (a store forwarding stall).
-AnsiString ResultText(const char* codeBuffer, size_t length, char check) {
+// is called; then its bytes are stored again in the pieces in which the writer reads them.
+AnsiString ResultText(const char* codeBuffer, const TPrepared& prepared, char check) {
     constexpr size_t ShortLength = 15;
+    const size_t length = prepared.Length;
     AnsiString result(codeBuffer, ShortLength);
     if (length + 1 > ShortLength)
         result.append(codeBuffer + ShortLength, length + 1 - ShortLength);
     else
         result.erase(length + 1);
-    result[length] = check;
+    TShortBytes withCheck = prepared.Bytes;
+    const std::uint64_t checkByte = static_cast<unsigned char>(check);
+    if (length >= 8)
+        withCheck.High |= checkByte << (8 * (length - 8));
+    else
+        withCheck.Low |= checkByte << (8 * length);
+    StoreShort(result.data(), withCheck, length + 1);
     return result;
 }
 
@@ -130,8 +169,9 @@ AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology) {
         return InvalidCodeMark;
 
     char CodeBuffer[CodeBufferSize];
-    ZeroCodeBuffer(CodeBuffer, std::make_index_sequence<CodeBufferWords>{});
-    const size_t length = PrepareCode(CodeBuffer, entry.Template, text);
+    std::memset(CodeBuffer, 0, ReadReach);
+    const TPrepared prepared = PrepareCode(CodeBuffer, entry.Template, text);
+    const size_t length = prepared.Length;
     TCheckError error = ceNone;
     char check = '\0';
     if (MatchPattern(CodeBuffer, entry.Pattern) == mpNoMatch)
@@ -140,5 +180,5 @@ AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology) {
         error = CheckCharacter(CodeBuffer, length, entry.CheckRule, check);
     if (error != ceNone)
         return InvalidCodeMark;
-    return ResultText(CodeBuffer, length, check);
+    return ResultText(CodeBuffer, prepared, check);
 }

@@ -3,6 +3,7 @@
 #include "listfiles/OutputListFile.h"
 #include "listfiles/ProgramMessage.h"
 #include "listfiles/ReadTextLine.h"
+#include "platform/rtl/CopyShort.h"
 #include "platform/rtl/LowLevelIO.h"
 #include "ui/BaseTexts.h"
 
@@ -28,6 +29,8 @@ AnsiString CodeText(const char* line, std::size_t kept) {
     __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
     unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
     text.erase(std::min(kept, static_cast<std::size_t>(std::countr_zero(nuls | 1u << 16))));
+    // Stored again in the pieces in which the check-code computation reads it.
+    CopyShort(text.data(), line, text.size());
 #else
     const void* nul = std::memchr(line, '\0', kept);
     text.erase(nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - line) : kept);
