@@ -421,19 +421,33 @@ private:
 enum class TLevelPlace { Top, Group, InnerGroup };
 
 template <TLevelPlace Place>
-[[gnu::always_inline]] inline int MatchLevel(const char* subject, const char* pattern, MatchCursor& cursor);
+[[gnu::always_inline]] inline int ReadLevel(TLevel& level, MatchCursor& cursor);
 
-// One repetition of a group: a nested level over its body from the shared cursor.
+// Where a repetition of a group ended: the byte that ended its level, and the subject position.
+struct TLevelEnd {
+    const TByte* Read;
+    const TByte* Match;
+};
+
+// One repetition of a group: a nested level over its body. A group of the top level is read in place, its
+// positions handed over as they are; a deeper one goes through the shared cursor.
 template <TLevelPlace Place>
-[[gnu::always_inline]] inline int EnterGroup(const TLevel& level, const TByte* body, MatchCursor& cursor) {
-    cursor.PatternPos = static_cast<int>(body - level.Pattern);
-    cursor.SubjectPos = static_cast<int>(level.Match - level.Subject);
-    const auto* subject = reinterpret_cast<const char*>(level.Subject);
-    const auto* pattern = reinterpret_cast<const char*>(level.Pattern);
-    if constexpr (Place == TLevelPlace::Top)
-        return MatchLevel<TLevelPlace::Group>(subject, pattern, cursor);
-    else
-        return MatchPatternAt(subject, pattern, cursor);
+[[gnu::always_inline]] inline int EnterGroup(const TLevel& level, const TByte* body, MatchCursor& cursor,
+                                             TLevelEnd& end) {
+    if constexpr (Place == TLevelPlace::Top) {
+        TLevel inner{level.Subject, level.Pattern,        body,       level.Match, level.Match, level.Match,
+                     nullptr,       level.GroupDepth + 1, CurrentFits};
+        const int result = ReadLevel<TLevelPlace::Group>(inner, cursor);
+        end = {inner.Read, inner.Match};
+        return result;
+    } else {
+        cursor.PatternPos = static_cast<int>(body - level.Pattern);
+        cursor.SubjectPos = static_cast<int>(level.Match - level.Subject);
+        const int result = MatchPatternAt(reinterpret_cast<const char*>(level.Subject),
+                                          reinterpret_cast<const char*>(level.Pattern), cursor);
+        end = {level.Pattern + cursor.PatternPos, level.Subject + cursor.SubjectPos};
+        return result;
+    }
 }
 
 // A group: one nested level per repetition, then past its ")". A group with maximum 0 is read for its
@@ -456,25 +470,25 @@ template <TLevelPlace Place>
     }
     cursor.GroupDepth = level.GroupDepth + 1;
     int taken = 0;
+    TLevelEnd end{};
     for (;;) {
-        const int result = EnterGroup<Place>(level, body, cursor);
+        const int result = EnterGroup<Place>(level, body, cursor, end);
         if (result < 0)
             return result;
         if (result == mpNoMatch)
             break;
         ++taken;
-        const TByte* end = level.Subject + cursor.SubjectPos;
         // A repetition that took nothing would repeat unchanged up to the maximum: count them at once.
-        if (end == level.Match) {
+        if (end.Match == level.Match) {
             taken = count.Maximum;
             break;
         }
-        level.Match = end;
+        level.Match = end.Match;
         if (taken == count.Maximum)
             break;
     }
     cursor.GroupDepth = level.GroupDepth;
-    level.Read = level.Pattern + cursor.PatternPos + 1;
+    level.Read = end.Read + 1;
     Require(level, taken, count);
     return ReadOn;
 }
@@ -517,8 +531,11 @@ template <TLevelPlace Place>
     } else if (*level.Match != '\0') {
         level.Fits &= ~CurrentFits;
     }
-    cursor.PatternPos = static_cast<int>(level.Read - level.Pattern);
-    cursor.SubjectPos = static_cast<int>(level.Match - level.Subject);
+    // A group read in place hands its end over in the level itself.
+    if constexpr (Place != TLevelPlace::Group) {
+        cursor.PatternPos = static_cast<int>(level.Read - level.Pattern);
+        cursor.SubjectPos = static_cast<int>(level.Match - level.Subject);
+    }
     return level.Fits != 0 ? mpMatch : mpNoMatch;
 }
 
