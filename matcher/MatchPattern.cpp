@@ -96,16 +96,13 @@ constexpr int ReadOn = 2;
 constexpr unsigned CurrentFits = 1;
 constexpr unsigned AnyFits = 2;
 
-// One reading of a list of alternatives. The cursor's positions are held here as pointers while the level
-// reads, and written back to the shared cursor around each nested level and at the end.
+// One reading of a list of alternatives. The positions are held as pointers; only MatchPatternAt turns
+// them into the cursor's indexes, so no level keeps the texts' starts live.
 struct TLevel {
-    const TByte* Subject;
-    const TByte* Pattern;
     const TByte* Read;   // the next pattern byte
     const TByte* Match;  // the next subject byte
     const TByte* AlternativeStart;
     const TByte* FurthestEnd;
-    const TByte* BarEnd;  // just past the last "|" read: the bar run is above 0 while Read is here
     int GroupDepth;
     // CurrentFits and AnyFits. One word for both stays in a register: the Code 39 pattern on "CODE39"
     // takes 1,619 instructions against 1,633 with an int and a bool.
@@ -272,11 +269,12 @@ inline int TakeRange(const TByte* match, int maximum, const TByteRange& range) {
 enum TByteKind : TByte {
     IsClass = 1,
     IsBar = 2,
-    IsLevelEnd = 4,
+    IsGroupEnd = 4,
     IsSet = 8,
     IsGroup = 16,
     IsCount = 32,
     IsLiteral = 64,
+    IsPatternEnd = 128,
 };
 
 constexpr std::array<TByte, 256> MakeByteKinds() {
@@ -290,8 +288,8 @@ constexpr std::array<TByte, 256> MakeByteKinds() {
     kinds['['] = IsSet;
     kinds['('] = IsGroup;
     kinds['|'] = IsBar;
-    kinds[')'] = IsLevelEnd;
-    kinds['\0'] = IsLevelEnd;
+    kinds[')'] = IsGroupEnd;
+    kinds['\0'] = IsPatternEnd;
     return kinds;
 }
 
@@ -388,15 +386,35 @@ private:
 };
 
 // A set: one subject byte per repetition that is a member. The first byte is tested while the set is
-// read; only a set that may repeat further gets its members as bits.
+// read; only a set that may repeat further gets its members as bits. A set that ends within the block at
+// its start, as the system's does, is read from that one block and needs no test of its length: from
+// the test of its kind on, the Code 39 pattern's set takes 33 instructions so against 49 through TextEnd.
 [[gnu::always_inline]] inline int ApplySet(TLevel& level, const TCount& count) {
     const TByte* members = level.Read + 1;
     const TByte* match = level.Match;
     int length = 0;
     bool found = false;
-    const int status = CloseText(level, TextEnd(members, ']', *match, found), mpOpenSet, length);
-    if (status != ReadOn)
-        return status;
+    bool read = false;
+    if (TTextBlock::FitsAt(members)) {
+        const TTextBlock block(members);
+        const unsigned ends = block.Equal(']') | block.Equal('\0');
+        if (ends != 0) {
+            // A set that ends within its first block is short enough.
+            const int end = std::countr_zero(ends);
+            if (members[end] == '\0')
+                return mpOpenSet;
+            // The subject's byte is found when it comes before the end; "]" and the NUL are no members.
+            found = std::countr_zero(block.Equal(*match) | 1u << TTextBlock::Size) < end;
+            length = end;
+            level.Read = members + end + 1;
+            read = true;
+        }
+    }
+    if (!read) {
+        const int status = CloseText(level, TextEnd(members, ']', *match, found), mpOpenSet, length);
+        if (status != ReadOn)
+            return status;
+    }
     if (count.Minimum > count.Maximum)
         return mpMaxBelowMin;
     int taken = 0;
@@ -421,39 +439,26 @@ private:
 enum class TLevelPlace { Top, Group, InnerGroup };
 
 template <TLevelPlace Place>
-[[gnu::always_inline]] inline int ReadLevel(TLevel& level, MatchCursor& cursor);
+[[gnu::always_inline]] inline int ReadLevel(TLevel& level);
 
-// Where a repetition of a group ended: the byte that ended its level, and the subject position.
-struct TLevelEnd {
-    const TByte* Read;
-    const TByte* Match;
-};
+int MatchGroupLevel(TLevel& level);
 
-// One repetition of a group: a nested level over its body. A group of the top level is read in place, its
-// positions handed over as they are; a deeper one goes through the shared cursor.
+// One repetition of a group: a nested level over its body, which leaves in inner where it ended. A group
+// of the top level is read in place; a deeper one in a call of its own.
 template <TLevelPlace Place>
-[[gnu::always_inline]] inline int EnterGroup(const TLevel& level, const TByte* body, MatchCursor& cursor,
-                                             TLevelEnd& end) {
-    if constexpr (Place == TLevelPlace::Top) {
-        TLevel inner{level.Subject, level.Pattern,        body,       level.Match, level.Match, level.Match,
-                     nullptr,       level.GroupDepth + 1, CurrentFits};
-        const int result = ReadLevel<TLevelPlace::Group>(inner, cursor);
-        end = {inner.Read, inner.Match};
-        return result;
-    } else {
-        cursor.PatternPos = static_cast<int>(body - level.Pattern);
-        cursor.SubjectPos = static_cast<int>(level.Match - level.Subject);
-        const int result = MatchPatternAt(reinterpret_cast<const char*>(level.Subject),
-                                          reinterpret_cast<const char*>(level.Pattern), cursor);
-        end = {level.Pattern + cursor.PatternPos, level.Subject + cursor.SubjectPos};
-        return result;
-    }
+[[gnu::always_inline]] inline int EnterGroup(const TLevel& level, const TByte* body, const TByte* match,
+                                             TLevel& inner) {
+    inner = TLevel{body, match, match, match, level.GroupDepth + 1, CurrentFits};
+    if constexpr (Place == TLevelPlace::Top)
+        return ReadLevel<TLevelPlace::Group>(inner);
+    else
+        return MatchGroupLevel(inner);
 }
 
 // A group: one nested level per repetition, then past its ")". A group with maximum 0 is read for its
 // errors against an empty subject, so it matches nothing.
 template <TLevelPlace Place>
-[[gnu::always_inline]] inline int ApplyGroup(TLevel& level, const TCount& count, MatchCursor& cursor) {
+[[gnu::always_inline]] inline int ApplyGroup(TLevel& level, const TCount& count) {
     // Chosen: nesting is bounded and a deeper "(" is malformed, so no pattern can exhaust the stack.
     if (level.GroupDepth >= MaxGroupDepth)
         return mpBadPatternChar;
@@ -461,35 +466,35 @@ template <TLevelPlace Place>
     if (count.Minimum > count.Maximum)
         return mpMaxBelowMin;
     if (count.Maximum == 0) {
-        MatchCursor reading{static_cast<int>(body - level.Pattern), 0, level.GroupDepth + 1};
-        const int result = MatchPatternAt("", reinterpret_cast<const char*>(level.Pattern), reading);
+        static constexpr TByte NoSubject[] = "";
+        TLevel reading;
+        const int result = EnterGroup<TLevelPlace::InnerGroup>(level, body, NoSubject, reading);
         if (result < 0)
             return result;
-        level.Read = level.Pattern + reading.PatternPos + 1;
+        level.Read = reading.Read + 1;
         return ReadOn;
     }
-    cursor.GroupDepth = level.GroupDepth + 1;
-    int taken = 0;
-    TLevelEnd end{};
+    // Counted down, the repetitions left need no second live bound in the loop.
+    int left = count.Maximum;
+    TLevel end;
     for (;;) {
-        const int result = EnterGroup<Place>(level, body, cursor, end);
+        const int result = EnterGroup<Place>(level, body, level.Match, end);
         if (result < 0)
             return result;
         if (result == mpNoMatch)
             break;
-        ++taken;
+        --left;
         // A repetition that took nothing would repeat unchanged up to the maximum: count them at once.
         if (end.Match == level.Match) {
-            taken = count.Maximum;
+            left = 0;
             break;
         }
         level.Match = end.Match;
-        if (taken == count.Maximum)
+        if (left == 0)
             break;
     }
-    cursor.GroupDepth = level.GroupDepth;
     level.Read = end.Read + 1;
-    Require(level, taken, count);
+    Require(level, count.Maximum - left, count);
     return ReadOn;
 }
 
@@ -503,7 +508,8 @@ template <TLevelPlace Place>
 // A "|": closes the current alternative and starts the next one at the level's start.
 template <TLevelPlace Place>
 [[gnu::always_inline]] inline int NextAlternative(TLevel& level) {
-    if (level.Read == level.BarEnd)
+    // An empty alternative is told at its "|" by the byte after it: nothing between the two can fail.
+    if ((ByteKinds[level.Read[1]] & (IsBar | IsGroupEnd | IsPatternEnd)) != 0)
         return mpEmptyAlternative;
     if (Place == TLevelPlace::Top && *level.Match != '\0')
         level.Fits &= ~CurrentFits;
@@ -511,19 +517,24 @@ template <TLevelPlace Place>
         CountAlternative(level);
     level.Fits |= CurrentFits;
     level.Match = level.AlternativeStart;
-    level.BarEnd = ++level.Read;
+    ++level.Read;
     return ReadOn;
 }
 
-// The pattern's NUL or a ")": closes the last alternative and gives the level's result.
+// The byte that ends the level where it stands: the pattern's NUL at the top level, a ")" in a group.
 template <TLevelPlace Place>
-[[gnu::always_inline]] inline int EndLevel(TLevel& level, TByte byte, MatchCursor& cursor) {
-    if (level.Read == level.BarEnd)
-        return mpEmptyAlternative;
+constexpr TByte OwnEnd = Place == TLevelPlace::Top ? IsPatternEnd : IsGroupEnd;
+
+// The pattern's NUL or a ")" where it does not end the level.
+[[gnu::always_inline]] inline int WrongEnd() {
     // Chosen: a ")" with no open group, and a pattern that ends inside a group, are malformed rather
     // than matched as if the wrong level had ended.
-    if ((byte == ')') != (Place != TLevelPlace::Top))
-        return mpBadPatternChar;
+    return mpBadPatternChar;
+}
+
+// The byte that ends the level: closes the last alternative and gives the level's result.
+template <TLevelPlace Place>
+[[gnu::always_inline]] inline int EndLevel(TLevel& level) {
     if constexpr (Place != TLevelPlace::Top) {
         if ((level.Fits & CurrentFits) != 0)
             CountAlternative(level);
@@ -531,30 +542,28 @@ template <TLevelPlace Place>
     } else if (*level.Match != '\0') {
         level.Fits &= ~CurrentFits;
     }
-    // A group read in place hands its end over in the level itself.
-    if constexpr (Place != TLevelPlace::Group) {
-        cursor.PatternPos = static_cast<int>(level.Read - level.Pattern);
-        cursor.SubjectPos = static_cast<int>(level.Match - level.Subject);
-    }
     return level.Fits != 0 ? mpMatch : mpNoMatch;
 }
 
 template <TLevelPlace Place>
-int ReadCountedElement(TLevel& level, MatchCursor& cursor);
+int ReadCountedElement(TLevel& level);
 
 // Reads the byte at the pattern position: an element's body (after its count when Counted), a count, a
 // "|" or the end of the level; applies what it completes. Gives ReadOn, or the level's result at its end.
 template <TLevelPlace Place, bool Counted>
-[[gnu::always_inline]] inline int ReadElement(TLevel& level, const TCount& count, MatchCursor& cursor) {
+[[gnu::always_inline]] inline int ReadElement(TLevel& level, const TCount& count) {
     const TByte byte = *level.Read;
     const TByte kind = ByteKinds[byte];
     // Tested one by one, the most frequent first, each a branch of its own that the processor learns along
     // the pattern's bytes: in a profile of the Code 39 export, one jump through a table for all kinds held
     // half of the matcher's samples.
-    // The system's patterns all begin with a count.
-    if constexpr (Place == TLevelPlace::Top && !Counted)
+    // The system's patterns all begin with a count, and a count's element is never the end.
+    if constexpr (Place == TLevelPlace::Top && !Counted) {
         if ((kind & IsCount) != 0)
-            return ReadCountedElement<Place>(level, cursor);
+            return ReadCountedElement<Place>(level);
+        if ((kind & IsPatternEnd) != 0)
+            return EndLevel<Place>(level);
+    }
     if ((kind & IsClass) != 0)
         return ApplyClass(level, count, byte);
     if ((kind & IsBar) != 0) {
@@ -564,67 +573,76 @@ template <TLevelPlace Place, bool Counted>
         else
             return NextAlternative<Place>(level);
     }
-    if ((kind & IsLevelEnd) != 0) {
-        if constexpr (Counted)
-            return mpCountWithoutElement;
-        else
-            return EndLevel<Place>(level, byte, cursor);
-    }
+    if constexpr (Place != TLevelPlace::Top || Counted)
+        if ((kind & OwnEnd<Place>) != 0) {
+            if constexpr (Counted)
+                return mpCountWithoutElement;
+            else
+                return EndLevel<Place>(level);
+        }
     if ((kind & IsSet) != 0)
         return ApplySet(level, count);
     if ((kind & IsGroup) != 0)
-        return ApplyGroup<Place>(level, count, cursor);
+        return ApplyGroup<Place>(level, count);
     if ((kind & IsCount) != 0) {
         // A count is read whole, so only a count's first byte gets here.
         if constexpr (!Counted)
-            return ReadCountedElement<Place>(level, cursor);
+            return ReadCountedElement<Place>(level);
         else
             return mpBadPatternChar;
     }
     if ((kind & IsLiteral) != 0)
         return ApplyLiteral(level, count);
+    if ((kind & (IsPatternEnd | IsGroupEnd)) != 0) {
+        if constexpr (Counted)
+            return mpCountWithoutElement;
+        else
+            return WrongEnd();
+    }
     return mpBadPatternChar;
 }
 
 // An element with a repeat count.
 template <TLevelPlace Place>
-[[gnu::always_inline]] inline int ReadCountedElement(TLevel& level, MatchCursor& cursor) {
+[[gnu::always_inline]] inline int ReadCountedElement(TLevel& level) {
     TCount count{1, 1};
     const int status = ReadCount(level, count);
     if (status != ReadOn)
         return status;
-    return ReadElement<Place, true>(level, count, cursor);
+    return ReadElement<Place, true>(level, count);
 }
 
 // Reads and applies one element per turn, each where it stands, up to the end of the level.
 template <TLevelPlace Place>
-[[gnu::always_inline]] inline int ReadLevel(TLevel& level, MatchCursor& cursor) {
+[[gnu::always_inline]] inline int ReadLevel(TLevel& level) {
     for (;;) {
-        const int status = ReadElement<Place, false>(level, Once, cursor);
+        const int status = ReadElement<Place, false>(level, Once);
         if (status != ReadOn)
             return status;
     }
 }
 
-// One level from the cursor.
+// A level below a group's level, or one read for its errors only: out of line, with registers of its own.
+[[gnu::noinline]] int MatchGroupLevel(TLevel& level) { return ReadLevel<TLevelPlace::InnerGroup>(level); }
+
+// One level from the cursor, the top level when GroupDepth is 0. The cursor's indexes become pointers here
+// and the level's end becomes indexes again.
 template <TLevelPlace Place>
 [[gnu::always_inline]] inline int MatchLevel(const char* subject, const char* pattern, MatchCursor& cursor) {
     // Cursor rules, for every level: PatternPos moves past each byte read, except the NUL or ")" that
     // ends a level, where it rests; SubjectPos moves only over bytes an element took, never over the
-    // subject's NUL, and goes back to the level's start for each alternative; GroupDepth is one higher
-    // for the length of each nested level.
+    // subject's NUL, and goes back to the level's start for each alternative; a nested level reads with a
+    // GroupDepth one higher.
     const auto* subjectBytes = reinterpret_cast<const TByte*>(subject);
     const auto* patternBytes = reinterpret_cast<const TByte*>(pattern);
     const TByte* start = subjectBytes + cursor.SubjectPos;
-    TLevel level{subjectBytes,      patternBytes, patternBytes + cursor.PatternPos, start, start, start, nullptr,
-                 cursor.GroupDepth, CurrentFits};
-    return ReadLevel<Place>(level, cursor);
-}
-
-// A group's level and the top level differ at "|" and at their end; each gets its own code, and the
-// group's own registers.
-[[gnu::noinline]] int MatchGroupLevel(const char* subject, const char* pattern, MatchCursor& cursor) {
-    return MatchLevel<TLevelPlace::InnerGroup>(subject, pattern, cursor);
+    TLevel level{patternBytes + cursor.PatternPos, start, start, start, cursor.GroupDepth, CurrentFits};
+    const int result = Place == TLevelPlace::Top ? ReadLevel<TLevelPlace::Top>(level) : MatchGroupLevel(level);
+    if (result >= 0) {
+        cursor.PatternPos = static_cast<int>(level.Read - patternBytes);
+        cursor.SubjectPos = static_cast<int>(level.Match - subjectBytes);
+    }
+    return result;
 }
 
 [[gnu::noinline]] int MatchTopLevel(const char* subject, const char* pattern, MatchCursor& cursor) {
@@ -634,11 +652,13 @@ template <TLevelPlace Place>
 }  // namespace
 
 int MatchPattern(const char* subject, const char* pattern) {
-    MatchCursor cursor{0, 0, 0};
+    const auto* start = reinterpret_cast<const TByte*>(subject);
+    TLevel level{reinterpret_cast<const TByte*>(pattern), start, start, start, 0, CurrentFits};
     // MatchPatternAt's top level, in place: this saves the call and the test of the depth on every code.
-    return MatchLevel<TLevelPlace::Top>(subject, pattern, cursor);
+    return ReadLevel<TLevelPlace::Top>(level);
 }
 
 int MatchPatternAt(const char* subject, const char* pattern, MatchCursor& cursor) {
-    return cursor.GroupDepth > 0 ? MatchGroupLevel(subject, pattern, cursor) : MatchTopLevel(subject, pattern, cursor);
+    return cursor.GroupDepth > 0 ? MatchLevel<TLevelPlace::InnerGroup>(subject, pattern, cursor)
+                                 : MatchTopLevel(subject, pattern, cursor);
 }

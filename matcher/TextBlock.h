@@ -53,7 +53,9 @@ public:
     // One bit per byte, the lowest for start: set where the byte equals value.
     unsigned Equal(unsigned char value) const {
 #if defined(__SSE2__)
-        return Mask(_mm_cmpeq_epi8(bytes_, _mm_set1_epi8(static_cast<char>(value))));
+        // The byte spread by a multiplication takes one instruction fewer than the byte set in all 16.
+        const __m128i values = _mm_set1_epi32(static_cast<int>(value * 0x01010101u));
+        return Mask(_mm_cmpeq_epi8(bytes_, values));
 #else
         unsigned bits = 0;
         for (int i = 0; i < Size; ++i)
