@@ -134,15 +134,15 @@ TCheckError CheckCharacter(const char* codeBuffer, size_t length, TCheckRule rul
     return ceNoValue;
 }
 
-// The prepared text with its check character appended. The string is made from a copy of a fixed 15 bytes
-// of the buffer, which it holds in itself, and then cut or lengthened, so that no copy of a run-time size
-// is called; then its bytes are stored again in the pieces in which the writer reads them.
-AnsiString ResultText(const char* codeBuffer, const TPrepared& prepared, char check) {
+// The prepared text with its check character appended. The string is made at the fixed 15 bytes that it
+// holds in itself and then cut or lengthened, so that no copy of a run-time size is called; its bytes are
+// then stored from the registers in the pieces in which the writer reads them.
+AnsiString ResultText(const TPrepared& prepared, char check) {
     constexpr size_t ShortLength = 15;
     const size_t length = prepared.Length;
-    AnsiString result(codeBuffer, ShortLength);
+    AnsiString result(ShortLength, '\0');
     if (length + 1 > ShortLength)
-        result.append(codeBuffer + ShortLength, length + 1 - ShortLength);
+        result.push_back('\0');
     else
         result.erase(length + 1);
     TShortBytes withCheck = prepared.Bytes;
@@ -169,7 +169,8 @@ AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology) {
         return InvalidCodeMark;
 
     char CodeBuffer[CodeBufferSize];
-    std::memset(CodeBuffer, 0, ReadReach);
+    // The prepared text's store clears the first 16.
+    std::memset(CodeBuffer + 16, 0, ReadReach - 16);
     const TPrepared prepared = PrepareCode(CodeBuffer, entry.Template, text);
     const size_t length = prepared.Length;
     TCheckError error = ceNone;
@@ -180,5 +181,5 @@ AnsiString ComputeCheckCode(AnsiString text, TSymbology symbology) {
         error = CheckCharacter(CodeBuffer, length, entry.CheckRule, check);
     if (error != ceNone)
         return InvalidCodeMark;
-    return ResultText(CodeBuffer, prepared, check);
+    return ResultText(prepared, check);
 }

@@ -21,17 +21,18 @@ namespace {
 constexpr std::size_t LongestCodeText = std::max({CodeLengthEAN13, CodeLengthEAN8, CodeLengthCode39});
 static_assert(LongestCodeText <= 16, "the code text's NUL is looked for among 16 bytes");
 
-// The code text among the first kept bytes of line: up to its first NUL. Built in the result's place and
-// cut there, so that no copy of it follows.
+// The code text among the first kept bytes of line: up to its first NUL. Made at a fixed size in the
+// result's place and cut there, so that no copy of a run-time size is called.
 AnsiString CodeText(const char* line, std::size_t kept) {
-    AnsiString text(line, LongestCodeText);
 #if defined(__SSE2__)
+    AnsiString text(LongestCodeText, '\0');
     __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line));
     unsigned nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
     text.erase(std::min(kept, static_cast<std::size_t>(std::countr_zero(nuls | 1u << 16))));
-    // Stored again in the pieces in which the check-code computation reads it.
+    // Copied in the pieces in which the check-code computation reads it.
     CopyShort(text.data(), line, text.size());
 #else
+    AnsiString text(line, LongestCodeText);
     const void* nul = std::memchr(line, '\0', kept);
     text.erase(nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - line) : kept);
 #endif
