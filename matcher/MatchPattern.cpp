@@ -77,9 +77,6 @@ constexpr std::array<const TClassTable*, 256> MakeClassOf() {
     return classes;
 }
 
-// For each class letter, its table.
-constexpr std::array<const TClassTable*, 256> ClassOf = MakeClassOf();
-
 // The repeat count of an element.
 struct TCount {
     int Minimum;
@@ -209,13 +206,16 @@ constexpr std::array<const TByteRange*, 256> MakeRangeOf() {
     return ranges;
 }
 
-// For each class letter that is one run of values, its test; nullptr for the others.
-constexpr std::array<const TByteRange*, 256> RangeOfClass = MakeRangeOf();
-
 // How many bytes from match, up to maximum, lie in range, a block at a time. The NUL lies in no range, so
 // no block past the subject's end is read.
 inline int TakeRange(const TByte* match, int maximum, const TByteRange& range) {
     int taken = 0;
+    // The first block apart, as the run most often ends in it: it needs no offset.
+    if (TTextBlock::FitsAt(match)) {
+        taken = std::countr_zero(~TTextBlock(match).InRange(range) | 1u << TTextBlock::Size);
+        if (taken < TTextBlock::Size || taken >= maximum)
+            return taken < maximum ? taken : maximum;
+    }
     for (;;) {
         const TByte* at = match + taken;
         if (!TTextBlock::FitsAt(at)) {
@@ -230,37 +230,6 @@ inline int TakeRange(const TByte* match, int maximum, const TByteRange& range) {
         if (run < TTextBlock::Size || taken >= maximum)
             return taken < maximum ? taken : maximum;
     }
-}
-
-// How many bytes from match, up to maximum, the class accepts. A run of more than a few bytes of a range
-// class is tested a block at a time: 12 digits take 24 instructions so against 56 four bytes a turn.
-[[gnu::always_inline]] inline int TakeClass(const TByte* match, int maximum, TByte letter) {
-    const TByteRange* range = RangeOfClass[letter];
-    if (maximum > 4 && range != nullptr)
-        return TakeRange(match, maximum, *range);
-    const TClassTable& accepts = *ClassOf[letter];
-    const TByte* end = match;
-    int left = maximum;
-    while (left >= 4 && accepts[end[0]] && accepts[end[1]] && accepts[end[2]] && accepts[end[3]]) {
-        end += 4;
-        left -= 4;
-    }
-    while (left > 0 && accepts[*end]) {
-        ++end;
-        --left;
-    }
-    return maximum - left;
-}
-
-// A class letter: one subject byte per repetition.
-[[gnu::always_inline]] inline int ApplyClass(TLevel& level, const TCount& count, TByte letter) {
-    ++level.Read;
-    if (count.Minimum > count.Maximum)
-        return mpMaxBelowMin;
-    const int taken = TakeClass(level.Match, count.Maximum, letter);
-    level.Match += taken;
-    Require(level, taken, count);
-    return ReadOn;
 }
 
 // What a pattern byte read outside a literal and a set stands for: one bit for each kind, none for a byte
@@ -293,7 +262,45 @@ constexpr std::array<TByte, 256> MakeByteKinds() {
     return kinds;
 }
 
-constexpr std::array<TByte, 256> ByteKinds = MakeByteKinds();
+// What the reading of a pattern byte looks up, side by side so that one register holds where they lie.
+struct TPatternTables {
+    std::array<TByte, 256> Kinds;
+    std::array<const TClassTable*, 256> ClassOf;      // for each class letter, its table
+    std::array<const TByteRange*, 256> RangeOfClass;  // a class that is one run of values, its test; or nullptr
+};
+
+constexpr TPatternTables Tables{MakeByteKinds(), MakeClassOf(), MakeRangeOf()};
+
+// How many bytes from match, up to maximum, the class accepts. A run of more than a few bytes of a range
+// class is tested a block at a time: 12 digits take 24 instructions so against 56 four bytes a turn.
+[[gnu::always_inline]] inline int TakeClass(const TByte* match, int maximum, TByte letter) {
+    const TByteRange* range = Tables.RangeOfClass[letter];
+    if (maximum > 4 && range != nullptr)
+        return TakeRange(match, maximum, *range);
+    const TClassTable& accepts = *Tables.ClassOf[letter];
+    const TByte* end = match;
+    int left = maximum;
+    while (left >= 4 && accepts[end[0]] && accepts[end[1]] && accepts[end[2]] && accepts[end[3]]) {
+        end += 4;
+        left -= 4;
+    }
+    while (left > 0 && accepts[*end]) {
+        ++end;
+        --left;
+    }
+    return maximum - left;
+}
+
+// A class letter: one subject byte per repetition.
+[[gnu::always_inline]] inline int ApplyClass(TLevel& level, const TCount& count, TByte letter) {
+    ++level.Read;
+    if (count.Minimum > count.Maximum)
+        return mpMaxBelowMin;
+    const int taken = TakeClass(level.Match, count.Maximum, letter);
+    level.Match += taken;
+    Require(level, taken, count);
+    return ReadOn;
+}
 
 // The byte that ends the text starting at text, its closer or the pattern's NUL, a block at a time; found
 // tells whether probe is one of the text's bytes. The set "-. $/+%" is read in 31 instructions so against
@@ -483,15 +490,13 @@ template <TLevelPlace Place>
             return result;
         if (result == mpNoMatch)
             break;
-        --left;
         // A repetition that took nothing would repeat unchanged up to the maximum: count them at once.
-        if (end.Match == level.Match) {
+        if (--left == 0 || end.Match == level.Match) {
             left = 0;
+            level.Match = end.Match;
             break;
         }
         level.Match = end.Match;
-        if (left == 0)
-            break;
     }
     level.Read = end.Read + 1;
     Require(level, count.Maximum - left, count);
@@ -509,7 +514,7 @@ template <TLevelPlace Place>
 template <TLevelPlace Place>
 [[gnu::always_inline]] inline int NextAlternative(TLevel& level) {
     // An empty alternative is told at its "|" by the byte after it: nothing between the two can fail.
-    if ((ByteKinds[level.Read[1]] & (IsBar | IsGroupEnd | IsPatternEnd)) != 0)
+    if ((Tables.Kinds[level.Read[1]] & (IsBar | IsGroupEnd | IsPatternEnd)) != 0)
         return mpEmptyAlternative;
     if (Place == TLevelPlace::Top && *level.Match != '\0')
         level.Fits &= ~CurrentFits;
@@ -553,7 +558,7 @@ int ReadCountedElement(TLevel& level);
 template <TLevelPlace Place, bool Counted>
 [[gnu::always_inline]] inline int ReadElement(TLevel& level, const TCount& count) {
     const TByte byte = *level.Read;
-    const TByte kind = ByteKinds[byte];
+    const TByte kind = Tables.Kinds[byte];
     // Tested one by one, the most frequent first, each a branch of its own that the processor learns along
     // the pattern's bytes: in a profile of the Code 39 export, one jump through a table for all kinds held
     // half of the matcher's samples.
