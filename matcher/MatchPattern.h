@@ -48,7 +48,7 @@ constexpr int MaxGroupDepth = 64;
 // ".(N|.(N|.NA)A)" on digits reach it: nested eight deep, 30 digits take 1.5 s and 35 digits 5 s.
 int MatchPattern(const char* subject, const char* pattern);
 
-// Where one match stands; every level of the match reads and writes the same cursor.
+// Where a level of a match starts, and where it ended.
 struct MatchCursor {
     int PatternPos;  // index in the pattern of the next byte to read
     int SubjectPos;  // index in the subject of the next byte to match

@@ -128,6 +128,7 @@ const FitCase LiteralAndSetCases[] = {
     {"SetRepeatStopsAtNonMember", "3[ab]", "abx", mpNoMatch},
     {"SetRepeatsHighBytes", "3[\x9E\x8E\x80]", "\x8E\x80\x9E", mpMatch},  // Ž, ž
     {"SetRepeatRefusesNeighbourOfHighMember", "2[\x9E]", "\x9E\x9F", mpNoMatch},
+    {"SetClosingBracketIsNoMember", "[a]']'", "]]", mpNoMatch},
 };
 INSTANTIATE_TEST_SUITE_P(LiteralsAndSets, Fits, testing::ValuesIn(LiteralAndSetCases),
                          [](const auto& info) { return RowName(info.param.Name); });
