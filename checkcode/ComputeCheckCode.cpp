@@ -26,10 +26,10 @@ constexpr std::array<signed char, 256> MakeCode39Values() {
 // The value of each byte in Code39Chars, looked up by the exact byte; NoValue for every other byte.
 constexpr std::array<signed char, 256> Code39Values = MakeCode39Values();
 
-// The bytes of the buffer that any read reaches: the prepared text of at most 15 characters, its check
-// character and NUL, and the matcher's 16-byte block reads from any position up to that NUL. Only these
-// are cleared: the 240 zeros behind them, which nothing reads, were 16 vector stores a line and a third of
-// this function's samples in a profile of the conversion.
+// The bytes of the buffer that any read reaches: the prepared text of at most 15 characters and its NUL,
+// and the matcher's 16-byte block reads from any position up to that NUL. Only these are cleared: the 225
+// zeros behind them, which nothing reads, were 15 more vector stores a line and a third of this function's
+// samples in a profile of the conversion.
 constexpr std::size_t ReadReach = 32;
 static_assert(CodeLengthCode39 + 1 <= 16 && 16 + TTextBlock::Size <= ReadReach && ReadReach <= CodeBufferSize);
 
