@@ -24,6 +24,15 @@ template <typename TWord>
     std::memcpy(to, &word, sizeof word);
 }
 
+// Where the piece of size bytes of a text of count bytes (below 16) lies: behind the wider pieces, which
+// the bits of count above size give. The one definition of the pieces that every function here uses.
+constexpr std::size_t PieceAt(std::size_t count, std::size_t size) { return count & (16 - 2 * size); }
+
+// Where that piece lies in its word of TShortBytes, in bits.
+constexpr unsigned ShiftInWord(std::size_t count, std::size_t size) {
+    return static_cast<unsigned>(8 * (PieceAt(count, size) % 8));
+}
+
 }  // namespace shortbytes
 
 // Copies count bytes, count at most 16, in its pieces. A memcpy of a size known only at run time is a
@@ -38,11 +47,11 @@ template <typename TWord>
     if ((count & 8) != 0)
         Store(to, Load<std::uint64_t>(from));
     if ((count & 4) != 0)
-        Store(to + (count & 8), Load<std::uint32_t>(from + (count & 8)));
+        Store(to + PieceAt(count, 4), Load<std::uint32_t>(from + PieceAt(count, 4)));
     if ((count & 2) != 0)
-        Store(to + (count & 12), Load<std::uint16_t>(from + (count & 12)));
+        Store(to + PieceAt(count, 2), Load<std::uint16_t>(from + PieceAt(count, 2)));
     if ((count & 1) != 0)
-        to[count & 14] = from[count & 14];
+        to[PieceAt(count, 1)] = from[PieceAt(count, 1)];
 }
 
 // Up to 16 bytes in two words, the first byte lowest in Low; zeros above the bytes held.
@@ -60,11 +69,11 @@ static_assert(std::endian::native == std::endian::little, "a word holds its firs
         return {Load<std::uint64_t>(from), Load<std::uint64_t>(from + 8)};
     std::uint64_t tail = 0;
     if ((count & 4) != 0)
-        tail = Load<std::uint32_t>(from + (count & 8));
+        tail = Load<std::uint32_t>(from + PieceAt(count, 4));
     if ((count & 2) != 0)
-        tail |= std::uint64_t{Load<std::uint16_t>(from + (count & 12))} << (8 * (count & 4));
+        tail |= std::uint64_t{Load<std::uint16_t>(from + PieceAt(count, 2))} << ShiftInWord(count, 2);
     if ((count & 1) != 0)
-        tail |= std::uint64_t{static_cast<unsigned char>(from[count & 14])} << (8 * (count & 6));
+        tail |= std::uint64_t{static_cast<unsigned char>(from[PieceAt(count, 1)])} << ShiftInWord(count, 1);
     if ((count & 8) != 0)
         return {Load<std::uint64_t>(from), tail};
     return {tail, 0};
@@ -82,9 +91,9 @@ static_assert(std::endian::native == std::endian::little, "a word holds its firs
         Store(to, bytes.Low);
     const std::uint64_t tail = (count & 8) != 0 ? bytes.High : bytes.Low;
     if ((count & 4) != 0)
-        Store(to + (count & 8), static_cast<std::uint32_t>(tail));
+        Store(to + PieceAt(count, 4), static_cast<std::uint32_t>(tail));
     if ((count & 2) != 0)
-        Store(to + (count & 12), static_cast<std::uint16_t>(tail >> (8 * (count & 4))));
+        Store(to + PieceAt(count, 2), static_cast<std::uint16_t>(tail >> ShiftInWord(count, 2)));
     if ((count & 1) != 0)
-        to[count & 14] = static_cast<char>(tail >> (8 * (count & 6)));
+        to[PieceAt(count, 1)] = static_cast<char>(tail >> ShiftInWord(count, 1));
 }
